@@ -7,6 +7,7 @@
 #include "app/ReadBackup.h"
 #include "app/UndoCommands.h"
 #include "app/VerifyRadio.h"
+#include "app/WindowPlacement.h"
 #include "codeplug/Backups.h"
 #include "codeplug/CodeplugFile.h"
 #include "editor/ChannelPage.h"
@@ -120,9 +121,11 @@ TForm1::TForm1(Program& program, QString configPath, QWidget* parent)
     };
     program_.history.startFresh();
 
-    // Fixed frame with a 1050 x 602 client area below the menu bar.
+    // A first start has a 1050 x 602 client area below the menu bar; later
+    // starts come up where the window was left. The pages take whatever the
+    // window gives them.
     const int chrome = menuBar()->sizeHint().height();
-    setFixedSize(1050, 602 + chrome);
+    RestorePlacement(*this, program_.settings.window, QSize(1050, 602 + chrome));
 }
 
 TForm1::~TForm1()
@@ -364,6 +367,7 @@ QString TForm1::statusText() const
 void TForm1::WriteConfiguration()
 {
     channelPage_->storeGridSizes(program_.settings);
+    program_.settings.window = CurrentPlacement(*this);
     WriteConfigFile(configPath_, program_.settings, program_.model.bands);
 }
 

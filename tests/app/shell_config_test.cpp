@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -29,6 +30,8 @@ void writeAll(const QString& path, const QString& text)
     file.write(text.toLatin1());
 }
 
+const QLocale kMainlandSystem(QLocale::Chinese, QLocale::China);
+
 class ConfigFileTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -43,7 +46,7 @@ TEST_F(ConfigFileTest, FirstStartCreatesTheFileWithEveryDefault)
     program.settings.Language = 0; // whatever was there is replaced by the defaults
     program.model.SetChannelUsed(4, true);
     program.calibration.bytes()[0] = 0x77;
-    LoadProgramState(program, path());
+    LoadProgramState(program, path(), kMainlandSystem);
     EXPECT_FALSE(program.model.AnyChannelUsed());
     EXPECT_EQ(program.calibration, CalibrationData{});
 
@@ -133,7 +136,7 @@ TEST_F(ConfigFileTest, AFileThatCannotBeCreatedIsReportedOnceAndTheDefaultsHold)
     Program program;
     program.settings.Language = 0;
     program.model.bands.UBandMax = 480000000;
-    EXPECT_NO_THROW(LoadProgramState(program, unwritable));
+    EXPECT_NO_THROW(LoadProgramState(program, unwritable, kMainlandSystem));
     ASSERT_EQ(script.errors.size(), 1);
     EXPECT_TRUE(script.errors[0].startsWith(QStringLiteral("无法写入配置文件 ") + QDir::toNativeSeparators(unwritable)))
         << "reported in the interface language of the defaults: " << script.errors[0].toStdString();
@@ -156,3 +159,4 @@ TEST_F(ConfigFileTest, TheNameTextsStayOneSpaceThroughTheExitWrite)
     for (const char* section : {"chs", "cht", "eng"})
         EXPECT_TRUE(text.contains(QStringLiteral("[%1]\nAppName= \nCompany= \n").arg(QLatin1String(section)))) << section;
 }
+
