@@ -165,11 +165,12 @@ void TForm1::buildMenus()
     MenuFile_ExportCsv = makeAction(this, "MenuFile_ExportCsv");
     MenuFile_Print = makeAction(this, "MenuFile_Print");
     MenuFile_Print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    MenuFile_PrintPreview = makeAction(this, "MenuFile_PrintPreview");
     MenuFile_ExportPdf = makeAction(this, "MenuFile_ExportPdf");
     MenuFile_Compare = makeAction(this, "MenuFile_Compare");
     MenuFile->addActions({MenuFile_New, MenuFile_Open, MenuFile_Save, MenuFile_ImportCsv, MenuFile_ExportCsv});
     MenuFile->addSeparator();
-    MenuFile->addActions({MenuFile_Print, MenuFile_ExportPdf, MenuFile_Compare});
+    MenuFile->addActions({MenuFile_Print, MenuFile_PrintPreview, MenuFile_ExportPdf, MenuFile_Compare});
     MenuFile->addSeparator();
     MenuFile->addAction(MenuFile_Exit);
 
@@ -214,6 +215,8 @@ void TForm1::buildMenus()
     connect(MenuFile_ImportCsv, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_ImportCsvClick(); }); });
     connect(MenuFile_ExportCsv, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_ExportCsvClick(); }); });
     connect(MenuFile_Print, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_PrintClick(); }); });
+    connect(MenuFile_PrintPreview, &QAction::triggered, this,
+            [this] { reportErrors([this] { MenuFile_PrintPreviewClick(); }); });
     connect(MenuFile_ExportPdf, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_ExportPdfClick(); }); });
     connect(MenuFile_Compare, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_CompareClick(); }); });
     connect(MenuEdit_Password, &QAction::triggered, this, [this] { reportErrors([this] { MenuEdit_PasswordClick(); }); });
@@ -330,6 +333,7 @@ void TForm1::FullRefresh()
     MenuFile_ImportCsv->setText(WithMnemonic(AddedText(Added::ImportCsv), QLatin1Char('I')));
     MenuFile_ExportCsv->setText(WithMnemonic(AddedText(Added::ExportCsv), QLatin1Char('X')));
     MenuFile_Print->setText(WithMnemonic(AddedText(Added::Print), QLatin1Char('P')));
+    MenuFile_PrintPreview->setText(WithMnemonic(AddedText(Added::PrintPreview), QLatin1Char('V')));
     MenuFile_ExportPdf->setText(WithMnemonic(AddedText(Added::ExportPdf), QLatin1Char('D')));
     MenuFile_Compare->setText(WithMnemonic(AddedText(Added::CompareWithFile), QLatin1Char('C')));
     MenuEdit_Password->setText(MainText(231));
@@ -462,6 +466,12 @@ void TForm1::MenuFile_PrintClick()
 {
     prepareCommand();
     PrintClick(program_.model, source_, this);
+}
+
+void TForm1::MenuFile_PrintPreviewClick()
+{
+    prepareCommand();
+    PrintPreviewClick(program_.model, source_, this);
 }
 
 void TForm1::MenuFile_ExportPdfClick()
