@@ -3,6 +3,7 @@
 #include "app/AboutDialog.h"
 #include "app/ChannelCsvCommands.h"
 #include "app/CompareWithFile.h"
+#include "app/FocusHintLine.h"
 #include "app/PrintCommands.h"
 #include "app/ReadBackup.h"
 #include "app/UndoCommands.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -95,7 +97,14 @@ TForm1::TForm1(Program& program, QString configPath, QWidget* parent)
     statusPanel_->setObjectName(QStringLiteral("StatusPanel0"));
     statusPanel_->setFixedWidth(300);
     status->addWidget(statusPanel_);
+    auto* hintLine = new QLabel(status);
+    hintLine->setObjectName(QStringLiteral("StatusHint"));
+    // A long hint is cut at the window's edge rather than widening it.
+    hintLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status->addWidget(hintLine, 1);
     setStatusBar(status);
+    auto* grid = channelPage_->findChild<QTableView*>(QStringLiteral("StringGrid1"));
+    new FocusHintLine(hintLine, optionsPage_, grid, this);
 
     // Commands move the focus here first, so an open editor loses the focus
     // and commits its value before the command runs.

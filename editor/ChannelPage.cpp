@@ -222,6 +222,7 @@ void ChannelPage::refreshGrid()
 {
     ChannelGridTexts texts = ChannelGridTexts::current();
     StringGrid1->setCornerText(texts.headers[kColNumber]);
+    StringGrid1->verticalHeader()->setToolTip(texts.hints[kColNumber]);
     for (int i = 0; i < kListColumns; ++i) {
         listEditors_[i]->clear();
         listEditors_[i]->addItems(texts.lists[i]);

@@ -1,6 +1,7 @@
 #include "editor/OptionsPage.h"
 
 #include "editor/FunctionSettings.h"
+#include "editor/SettingHints.h"
 #include "editor/VfoPanel.h"
 #include "program/Program.h"
 
@@ -60,6 +61,7 @@ void OptionsPage::refresh()
     GroupBox11->retranslate();
     GroupBox12->retranslate();
     settings_->retranslate();
+    ShowSettingHints(*this);
     GroupBox11->showValues();
     GroupBox12->showValues();
     settings_->showValues();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -211,5 +213,12 @@ TEST_F(WindowPlacementTest, OnASmallScreenNothingIsCutAndTheOptionsPageScrolls)
                 << language << ' ' << control->objectName().toStdString() << " at " << show(placed);
         }
         EXPECT_GT(controls, 50) << language;
+        // The longest hint in the status bar does not widen the window.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->findChild<QWidget*>(QStringLiteral("cbSCAN"))->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(window->findChild<QLabel*>(QStringLiteral("StatusHint"))->text().isEmpty()) << language;
+        EXPECT_EQ(window->width(), 1090) << language;
     }
 }
