@@ -1,6 +1,7 @@
 #include "editor/SettingHints.h"
 
 #include "ui/AppLang.h"
+#include "ui/TextColumns.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -120,18 +121,9 @@ constexpr std::array<const char*, 13> kColumnHints = {
     "ChannelScan",   "cbFr_BUS",   "cbFr_JiaMi", "cbFr_Comp",       "cbFr_Scr",        "ChannelName",
 };
 
-template <const char* SettingHintEntry::*Language>
-constexpr std::array<const char*, kHintCount> column()
-{
-    std::array<const char*, kHintCount> texts{};
-    for (std::size_t i = 0; i < kHintCount; ++i)
-        texts[i] = kHints[i].*Language;
-    return texts;
-}
-
-constexpr std::array<const char*, kHintCount> kEnglish = column<&SettingHintEntry::english>();
-constexpr std::array<const char*, kHintCount> kSimplified = column<&SettingHintEntry::simplified>();
-constexpr std::array<const char*, kHintCount> kTraditional = column<&SettingHintEntry::traditional>();
+constexpr std::array<const char*, kHintCount> kEnglish = TextColumn<&SettingHintEntry::english>(kHints);
+constexpr std::array<const char*, kHintCount> kSimplified = TextColumn<&SettingHintEntry::simplified>(kHints);
+constexpr std::array<const char*, kHintCount> kTraditional = TextColumn<&SettingHintEntry::traditional>(kHints);
 
 const TextTable& hintTable()
 {

@@ -1,6 +1,7 @@
 #include "ui/AddedTexts.h"
 
 #include "ui/AppLang.h"
+#include "ui/TextColumns.h"
 
 #include <algorithm>
 #include <array>
@@ -155,18 +156,9 @@ constexpr bool entriesInNameOrder()
 }
 static_assert(entriesInNameOrder(), "entry n of the table is the text of name n");
 
-template <const char* Entry::*Language>
-constexpr std::array<const char*, kCount> column()
-{
-    std::array<const char*, kCount> texts{};
-    for (std::size_t i = 0; i < kCount; ++i)
-        texts[i] = kEntries[i].*Language;
-    return texts;
-}
-
-constexpr std::array<const char*, kCount> kEnglish = column<&Entry::english>();
-constexpr std::array<const char*, kCount> kSimplified = column<&Entry::simplified>();
-constexpr std::array<const char*, kCount> kTraditional = column<&Entry::traditional>();
+constexpr std::array<const char*, kCount> kEnglish = TextColumn<&Entry::english>(kEntries);
+constexpr std::array<const char*, kCount> kSimplified = TextColumn<&Entry::simplified>(kEntries);
+constexpr std::array<const char*, kCount> kTraditional = TextColumn<&Entry::traditional>(kEntries);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 #include "program/ConfigFile.h"
 #include "program/Program.h"
+#include "support/TextFiles.h"
 #include "ui/AppLang.h"
 
 #include <QFile>
@@ -10,22 +11,10 @@
 #include <gtest/gtest.h>
 
 using namespace lt;
+using lt::test::ReadLatin1;
+using lt::test::WriteLatin1;
 
 namespace {
-
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return QString::fromLatin1(file.readAll());
-}
-
-void writeAll(const QString& path, const QString& text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.toLatin1());
-}
 
 class FirstStartLanguage : public ::testing::Test {
 protected:
@@ -57,7 +46,7 @@ TEST_F(FirstStartLanguage, AFirstStartSpeaksTheSystemsLanguageAndStoresIt)
         LoadProgramState(program, path(), c.system);
         EXPECT_EQ(program.settings.Language, c.language) << name;
         EXPECT_EQ(AppLang().langType(), c.language + 1) << name;
-        EXPECT_TRUE(readAll(path()).contains(QStringLiteral("Language=%1\n").arg(c.language))) << name;
+        EXPECT_TRUE(ReadLatin1(path()).contains(QStringLiteral("Language=%1\n").arg(c.language))) << name;
     }
     AppLang().SetInterfaceLanguage(1);
 }
@@ -65,12 +54,12 @@ TEST_F(FirstStartLanguage, AFirstStartSpeaksTheSystemsLanguageAndStoresIt)
 TEST_F(FirstStartLanguage, AStoredLanguageStaysWhateverTheSystemSpeaks)
 {
     for (int stored : {0, 1, 2, 3}) {
-        writeAll(path(), QStringLiteral("[config]\nLanguage=%1\n").arg(stored));
+        WriteLatin1(path(), QStringLiteral("[config]\nLanguage=%1\n").arg(stored));
         Program program;
         LoadProgramState(program, path(), QLocale(QLocale::Chinese, QLocale::Taiwan));
         EXPECT_EQ(program.settings.Language, stored);
         WriteConfigFile(path(), program.settings, program.model.bands);
-        EXPECT_TRUE(readAll(path()).contains(QStringLiteral("Language=%1\n").arg(stored))) << stored;
+        EXPECT_TRUE(ReadLatin1(path()).contains(QStringLiteral("Language=%1\n").arg(stored))) << stored;
     }
     AppLang().SetInterfaceLanguage(1);
 }

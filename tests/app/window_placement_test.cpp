@@ -3,6 +3,7 @@
 #include "app/WindowPlacement.h"
 #include "program/ConfigFile.h"
 #include "program/Program.h"
+#include "support/TextFiles.h"
 #include "ui/AppLang.h"
 
 #include <QAbstractButton>
@@ -25,24 +26,12 @@
 #include <memory>
 
 using namespace lt;
+using lt::test::ReadLatin1;
+using lt::test::WriteLatin1;
 
 namespace {
 
 const QLocale kMainlandSystem(QLocale::Chinese, QLocale::China);
-
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return QString::fromLatin1(file.readAll());
-}
-
-void writeAll(const QString& path, const QString& text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.toLatin1());
-}
 
 std::string show(const QRect& r)
 {
@@ -104,7 +93,7 @@ TEST_F(WindowPlacementTest, TheWindowsPlaceHasASectionOfItsOwnOnceItIsKnown)
     LoadProgramState(program, path(), kMainlandSystem);
     EXPECT_FALSE(program.settings.window.known()) << "nothing is known before the first exit";
     WriteConfigFile(path(), program.settings, program.model.bands);
-    EXPECT_FALSE(readAll(path()).contains(QStringLiteral("[window]")));
+    EXPECT_FALSE(ReadLatin1(path()).contains(QStringLiteral("[window]")));
 
     const WindowPlacement places[] = {{40, 30, 1200, 700, true}, {-300, 2000, 640, 480, false}};
     for (const WindowPlacement& place : places) {
@@ -115,11 +104,11 @@ TEST_F(WindowPlacementTest, TheWindowsPlaceHasASectionOfItsOwnOnceItIsKnown)
         EXPECT_EQ(next.settings.window, place) << place.left;
         EXPECT_EQ(next.settings.rowHeights, program.settings.rowHeights) << "the other keys are as before";
     }
-    const QString text = readAll(path());
+    const QString text = ReadLatin1(path());
     EXPECT_TRUE(text.contains(QStringLiteral("[window]\nLeft=-300\nTop=2000\nWidth=640\nHeight=480\nMaximized=0\n")))
         << text.toStdString();
 
-    writeAll(path(), QStringLiteral("[window]\nLeft=10\nTop=10\nWidth=0\nHeight=500\n"));
+    WriteLatin1(path(), QStringLiteral("[window]\nLeft=10\nTop=10\nWidth=0\nHeight=500\n"));
     Program broken;
     LoadProgramState(broken, path(), kMainlandSystem);
     EXPECT_FALSE(broken.settings.window.known()) << "a place without a size is no place";
