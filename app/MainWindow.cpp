@@ -3,10 +3,12 @@
 #include "app/AboutDialog.h"
 #include "app/ChannelCsvCommands.h"
 #include "app/CompareWithFile.h"
+#include "app/FocusHintLine.h"
 #include "app/PrintCommands.h"
 #include "app/ReadBackup.h"
 #include "app/UndoCommands.h"
 #include "app/VerifyRadio.h"
+#include "app/WindowPlacement.h"
 #include "codeplug/Backups.h"
 #include "codeplug/CodeplugFile.h"
 #include "editor/ChannelPage.h"
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -94,7 +97,14 @@ TForm1::TForm1(Program& program, QString configPath, QWidget* parent)
     statusPanel_->setObjectName(QStringLiteral("StatusPanel0"));
     statusPanel_->setFixedWidth(300);
     status->addWidget(statusPanel_);
+    auto* hintLine = new QLabel(status);
+    hintLine->setObjectName(QStringLiteral("StatusHint"));
+    // A long hint is cut at the window's edge rather than widening it.
+    hintLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status->addWidget(hintLine, 1);
     setStatusBar(status);
+    auto* grid = channelPage_->findChild<QTableView*>(QStringLiteral("StringGrid1"));
+    new FocusHintLine(hintLine, optionsPage_, grid, this);
 
     // Commands move the focus here first, so an open editor loses the focus
     // and commits its value before the command runs.
@@ -120,9 +130,11 @@ TForm1::TForm1(Program& program, QString configPath, QWidget* parent)
     };
     program_.history.startFresh();
 
-    // Fixed frame with a 1050 x 602 client area below the menu bar.
+    // A first start has a 1050 x 602 client area below the menu bar; later
+    // starts come up where the window was left. The pages take whatever the
+    // window gives them.
     const int chrome = menuBar()->sizeHint().height();
-    setFixedSize(1050, 602 + chrome);
+    RestorePlacement(*this, program_.settings.window, QSize(1050, 602 + chrome));
 }
 
 TForm1::~TForm1()
@@ -162,11 +174,12 @@ void TForm1::buildMenus()
     MenuFile_ExportCsv = makeAction(this, "MenuFile_ExportCsv");
     MenuFile_Print = makeAction(this, "MenuFile_Print");
     MenuFile_Print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    MenuFile_PrintPreview = makeAction(this, "MenuFile_PrintPreview");
     MenuFile_ExportPdf = makeAction(this, "MenuFile_ExportPdf");
     MenuFile_Compare = makeAction(this, "MenuFile_Compare");
     MenuFile->addActions({MenuFile_New, MenuFile_Open, MenuFile_Save, MenuFile_ImportCsv, MenuFile_ExportCsv});
     MenuFile->addSeparator();
-    MenuFile->addActions({MenuFile_Print, MenuFile_ExportPdf, MenuFile_Compare});
+    MenuFile->addActions({MenuFile_Print, MenuFile_PrintPreview, MenuFile_ExportPdf, MenuFile_Compare});
     MenuFile->addSeparator();
     MenuFile->addAction(MenuFile_Exit);
 
@@ -211,6 +224,8 @@ void TForm1::buildMenus()
     connect(MenuFile_ImportCsv, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_ImportCsvClick(); }); });
     connect(MenuFile_ExportCsv, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_ExportCsvClick(); }); });
     connect(MenuFile_Print, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_PrintClick(); }); });
+    connect(MenuFile_PrintPreview, &QAction::triggered, this,
+            [this] { reportErrors([this] { MenuFile_PrintPreviewClick(); }); });
     connect(MenuFile_ExportPdf, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_ExportPdfClick(); }); });
     connect(MenuFile_Compare, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_CompareClick(); }); });
     connect(MenuEdit_Password, &QAction::triggered, this, [this] { reportErrors([this] { MenuEdit_PasswordClick(); }); });
@@ -327,6 +342,7 @@ void TForm1::FullRefresh()
     MenuFile_ImportCsv->setText(WithMnemonic(AddedText(Added::ImportCsv), QLatin1Char('I')));
     MenuFile_ExportCsv->setText(WithMnemonic(AddedText(Added::ExportCsv), QLatin1Char('X')));
     MenuFile_Print->setText(WithMnemonic(AddedText(Added::Print), QLatin1Char('P')));
+    MenuFile_PrintPreview->setText(WithMnemonic(AddedText(Added::PrintPreview), QLatin1Char('V')));
     MenuFile_ExportPdf->setText(WithMnemonic(AddedText(Added::ExportPdf), QLatin1Char('D')));
     MenuFile_Compare->setText(WithMnemonic(AddedText(Added::CompareWithFile), QLatin1Char('C')));
     MenuEdit_Password->setText(MainText(231));
@@ -364,6 +380,7 @@ QString TForm1::statusText() const
 void TForm1::WriteConfiguration()
 {
     channelPage_->storeGridSizes(program_.settings);
+    program_.settings.window = CurrentPlacement(*this);
     WriteConfigFile(configPath_, program_.settings, program_.model.bands);
 }
 
@@ -458,6 +475,12 @@ void TForm1::MenuFile_PrintClick()
 {
     prepareCommand();
     PrintClick(program_.model, source_, this);
+}
+
+void TForm1::MenuFile_PrintPreviewClick()
+{
+    prepareCommand();
+    PrintPreviewClick(program_.model, source_, this);
 }
 
 void TForm1::MenuFile_ExportPdfClick()

@@ -46,6 +46,7 @@ public:
     void MenuFile_ImportCsvClick();
     void MenuFile_ExportCsvClick();
     void MenuFile_PrintClick();
+    void MenuFile_PrintPreviewClick();
     void MenuFile_ExportPdfClick();
     void MenuFile_CompareClick();
     // Selects where a difference of a comparison is edited: its cell in the
@@ -104,6 +105,7 @@ private:
     QAction* MenuFile_ImportCsv;
     QAction* MenuFile_ExportCsv;
     QAction* MenuFile_Print;
+    QAction* MenuFile_PrintPreview;
     QAction* MenuFile_ExportPdf;
     QAction* MenuFile_Compare;
     QAction* MenuEdit_Read;

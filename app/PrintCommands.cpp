@@ -9,6 +9,7 @@
 
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace lt {
@@ -17,19 +18,40 @@ namespace {
 
 const QString kPdfFilter = QStringLiteral("PDF(*.pdf)|*.pdf");
 
+// The page setup of every printout: landscape, on the printer's paper, named
+// after where the codeplug came from.
+void setUpPages(QPrinter& printer, const CodeplugSource& source)
+{
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(PrintoutTitle(source));
+}
+
 } // namespace
 
 void PrintClick(const CodeplugModel& model, const CodeplugSource& source, QWidget* owner)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(PrintoutTitle(source));
+    setUpPages(printer, source);
     QPrintDialog dialog(&printer, owner);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (execModal(dialog) != QDialog::Accepted)
         return;
     if (PaintPrintout(BuildPrintout(model, PrintoutTitle(source)), printer) == 0)
         ShowSizedMessage(owner, AddedText(Added::CannotPrint));
+}
+
+void PrintPreviewClick(const CodeplugModel& model, const CodeplugSource& source, QWidget* owner)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPages(printer, source);
+    const Printout printout = BuildPrintout(model, PrintoutTitle(source));
+    QPrintPreviewDialog dialog(&printer, owner);
+    dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
+    // The preview paints its pages, and prints them from its own print
+    // button, through this.
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&printout](QPrinter* target) { PaintPrintout(printout, *target); });
+    execModal(dialog);
 }
 
 void ExportPdfClick(const CodeplugModel& model, const CodeplugSource& source, QWidget* owner)

@@ -3,6 +3,7 @@
 #include "codeplug/CodeplugModel.h"
 #include "codeplug/TextEntryRules.h"
 #include "codeplug/ValueEncodings.h"
+#include "editor/SettingHints.h"
 #include "ui/AppLang.h"
 
 #include <QBrush>
@@ -34,8 +35,10 @@ QString BandLabelText(const BandLimits& bands)
 ChannelGridTexts ChannelGridTexts::current()
 {
     ChannelGridTexts texts;
-    for (int c = 0; c < kGridColumns; ++c)
+    for (int c = 0; c < kGridColumns; ++c) {
         texts.headers[c] = MainText(kHeaderTexts[c]);
+        texts.hints[c] = GridColumnHint(c);
+    }
     texts.lists = {
         QStringList{MainText(27), MainText(26)},               // power: low, high
         QStringList{MainText(29), MainText(28)},               // bandwidth: narrow, wide
@@ -146,8 +149,12 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const
 QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal) {
-        if (role == Qt::DisplayRole && section + 1 < kGridColumns)
+        if (section + 1 >= kGridColumns)
+            return {};
+        if (role == Qt::DisplayRole)
             return texts_.headers[section + 1];
+        if (role == Qt::ToolTipRole)
+            return texts_.hints[section + 1];
         return {};
     }
     const int row = section + 1;

@@ -41,6 +41,7 @@ inline bool IsOddGridRow(int row) { return row % 2 == 1; }
 // The interface texts of the grid in the current language.
 struct ChannelGridTexts {
     std::array<QString, kGridColumns> headers;
+    std::array<QString, kGridColumns> hints; // each column's tooltip
     // Items of the list editors of columns 5..11; item index = stored value.
     std::array<QStringList, kListColumns> lists;
     QString scramble;    // scrambler values beyond the list: "scramble 12"

@@ -7,6 +7,7 @@
 #include "editor/ChannelRowCommands.h"
 #include "editor/ChannelToneRule.h"
 #include "editor/ChBatchSetDialog.h"
+#include "hid/TransferClock.h"
 #include "program/Program.h"
 #include "ui/AppLang.h"
 #include "ui/ControlHooks.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -104,6 +106,47 @@ ChannelPage::ChannelPage(Program& program, QWidget* parent)
     connect(StringGrid1, &QAbstractItemView::doubleClicked, this, [this] { reportErrors([this] { StringGrid1DblClick(); }); });
     connect(StringGrid1, &QAbstractItemView::clicked, this, [this] { StringGrid1Click(); });
     connect(bChBatchSet, &QPushButton::clicked, this, [this] { reportErrors([this] { bChBatchSetClick(); }); });
+
+    // A hint that outlives its cell points at the wrong channel.
+    ownClock_ = std::make_unique<QtTransferClock>();
+    setHintClock(*ownClock_);
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.column() + 1 != markColumn_ || current.row() + 1 != markRow_)
+                    hideHints();
+            });
+    for (QScrollBar* bar : {StringGrid1->verticalScrollBar(), StringGrid1->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &ChannelPage::hideHints);
+}
+
+ChannelPage::~ChannelPage()
+{
+    // The hint timer goes before the grid: nothing of the grid's may reach
+    // hideHints any more.
+    StringGrid1->selectionModel()->disconnect(this);
+    StringGrid1->verticalScrollBar()->disconnect(this);
+    StringGrid1->horizontalScrollBar()->disconnect(this);
+}
+
+void ChannelPage::setHintClock(TransferClock& clock)
+{
+    hintTimer_ = clock.createTimer();
+    hintTimer_->onTimeout = [this] { hideHints(); };
+}
+
+void ChannelPage::hideHints()
+{
+    hintTimer_->stop();
+    sTiShi_0->hide();
+    markColumn_ = -1;
+    markRow_ = -1;
+    hideMouseHint();
+}
+
+void ChannelPage::hideMouseHint()
+{
+    StringGrid1->setToolTip(QString());
+    QToolTip::hideText();
 }
 
 void ChannelPage::buildEditors()
@@ -179,6 +222,7 @@ void ChannelPage::refreshGrid()
 {
     ChannelGridTexts texts = ChannelGridTexts::current();
     StringGrid1->setCornerText(texts.headers[kColNumber]);
+    StringGrid1->verticalHeader()->setToolTip(texts.hints[kColNumber]);
     for (int i = 0; i < kListColumns; ++i) {
         listEditors_[i]->clear();
         listEditors_[i]->addItems(texts.lists[i]);
@@ -289,7 +333,7 @@ bool ChannelPage::StringGrid1KeyPress(const QKeyEvent& key)
 
 void ChannelPage::StringGrid1Click()
 {
-    sTiShi_0->hide();
+    hideHints();
 }
 
 void ChannelPage::StringGrid1MouseMove(const QPoint& viewportPos, const QPoint& globalPos)
@@ -301,15 +345,19 @@ void ChannelPage::StringGrid1MouseMove(const QPoint& viewportPos, const QPoint& 
     const int row = index.row() + 1;
     if (column == hintColumn_ && row == hintRow_)
         return;
-    StringGrid1->setToolTip(QString());
-    QToolTip::hideText();
+    // The mark stays while the pointer is over the cell it stands for.
+    if (column == markColumn_ && row == markRow_)
+        hideMouseHint();
+    else
+        hideHints();
     hintColumn_ = column;
     hintRow_ = row;
     const QString hint = gridModel_->toneHint(column, row);
     if (hint.isEmpty())
         return;
     StringGrid1->setToolTip(hint);
-    QToolTip::showText(globalPos, hint, StringGrid1->viewport());
+    QToolTip::showText(globalPos, hint, StringGrid1->viewport(), StringGrid1->visualRect(index), kHintMs);
+    hintTimer_->start(kHintMs);
 }
 
 bool ChannelPage::eventFilter(QObject* watched, QEvent* event)
@@ -317,6 +365,12 @@ bool ChannelPage::eventFilter(QObject* watched, QEvent* event)
     if (watched == StringGrid1->viewport() && event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
         StringGrid1MouseMove(move->position().toPoint(), move->globalPosition().toPoint());
+    }
+    if (watched == StringGrid1->viewport() && event->type() == QEvent::Leave) {
+        hideHints();
+        // Coming back over the same cell shows its hint again.
+        hintColumn_ = -1;
+        hintRow_ = -1;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -490,12 +544,15 @@ void ChannelPage::ComboBox1Exit()
     const bool standard = column == kColDecodeTone ? IsStandardTone(channel.RxToneCode(), channel.RxToneType())
                                                    : IsStandardTone(channel.TxToneCode(), channel.TxToneType());
     if (standard) {
-        sTiShi_0->hide();
+        hideHints();
         return;
     }
     sTiShi_0->move(comboPos_ + QPoint(50, 20));
     sTiShi_0->show();
     sTiShi_0->raise();
+    markColumn_ = column;
+    markRow_ = row;
+    hintTimer_->start(kHintMs);
 }
 
 void ChannelPage::Edit_ChNameExit()

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QKeyEvent;
@@ -17,6 +18,8 @@ namespace lt {
 
 struct Program;
 struct ProgramSettings;
+class TransferClock;
+class TransferTimer;
 class ChannelGridView;
 class ChannelRowCommands;
 
@@ -27,7 +30,15 @@ class ChannelRowCommands;
 class ChannelPage : public QWidget {
     Q_OBJECT
 public:
+    // How long the "Nonstandard value" mark and the mouse hint stay when
+    // nothing else takes them away.
+    static constexpr int kHintMs = 4000;
+
     ChannelPage(Program& program, QWidget* parent);
+    ~ChannelPage() override;
+
+    // The clock the hints time out on (Qt's own until told otherwise).
+    void setHintClock(TransferClock& clock);
 
     // Grid geometry from the configuration file, and back at exit.
     void applyGridSizes(const ProgramSettings& settings);
@@ -87,6 +98,10 @@ public:
 
     void bChBatchSetClick();
 
+    // The mark and the mouse hint go: the pointer left their cell or the grid,
+    // the current cell moved, the grid scrolled, or their time ran out.
+    void hideHints();
+
 signals:
     // The batch dialog changed many channels; the main window refreshes.
     void fullRefreshRequested();
@@ -96,6 +111,7 @@ protected:
 
 private:
     void buildEditors();
+    void hideMouseHint();
     bool Edit_ChFreqKeyPress(const QKeyEvent& key);
     bool ComboBox1KeyPress(const QKeyEvent& key);
     bool Edit_ChNameKeyPress(const QKeyEvent& key);
@@ -132,6 +148,11 @@ private:
     int hintColumn_ = -1;
     int hintRow_ = -1;
     QPoint comboPos_;
+    // The cell the "Nonstandard value" mark stands for, while it shows.
+    int markColumn_ = -1;
+    int markRow_ = -1;
+    std::unique_ptr<TransferClock> ownClock_;
+    std::unique_ptr<TransferTimer> hintTimer_;
 };
 
 } // namespace lt

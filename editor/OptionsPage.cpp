@@ -1,12 +1,14 @@
 #include "editor/OptionsPage.h"
 
 #include "editor/FunctionSettings.h"
+#include "editor/SettingHints.h"
 #include "editor/VfoPanel.h"
 #include "program/Program.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace lt {
@@ -19,6 +21,9 @@ OptionsPage::OptionsPage(Program& program, QWidget* parent)
     , settings_(new FunctionSettings(program, this))
 {
     setObjectName(QStringLiteral("TabSheet_Option"));
+    // On a small screen the page scrolls rather than cutting its controls.
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("OptionsContent"));
 
     auto* panels = new QHBoxLayout;
     panels->addWidget(GroupBox11);
@@ -32,11 +37,19 @@ OptionsPage::OptionsPage(Program& program, QWidget* parent)
     right->addWidget(settings_->generalGroup());
     right->addWidget(settings_->voxGroup());
     right->addStretch(1);
-    auto* page = new QHBoxLayout(this);
+    auto* page = new QHBoxLayout(content);
     page->setContentsMargins(6, 4, 6, 4);
     page->addLayout(left);
     page->addLayout(right);
     page->addStretch(1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("OptionsScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     connect(settings_->workModeLockBox(), &QCheckBox::toggled, this, &OptionsPage::cWorkModeLockClick);
     // The page takes the focus into its first control, VFO A's frequency.
@@ -48,6 +61,7 @@ void OptionsPage::refresh()
     GroupBox11->retranslate();
     GroupBox12->retranslate();
     settings_->retranslate();
+    ShowSettingHints(*this);
     GroupBox11->showValues();
     GroupBox12->showValues();
     settings_->showValues();

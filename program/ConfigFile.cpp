@@ -29,6 +29,9 @@ constexpr const char* kBand = "Band";
 constexpr const char* kNameSections[] = {"chs", "cht", "eng"};
 constexpr const char* kNameKeys[] = {"AppName", "Company"};
 constexpr const char* kCreatedNameText = " ";
+// The main window's place: a section of its own, so the keys the file has
+// always had stay as they were.
+constexpr const char* kWindow = "window";
 
 std::string rowKey(int row) { return "ChSG_Row" + std::to_string(row); }
 std::string columnKey(int column) { return "ChSG_Col" + std::to_string(column); }
@@ -59,6 +62,24 @@ void putValues(CSimpleIniA& ini, const ProgramSettings& settings, const BandLimi
     setNumber(ini, kBand, "U band max", static_cast<long>(bands.UBandMax));
     setNumber(ini, kBand, "V band min", static_cast<long>(bands.VBandMin));
     setNumber(ini, kBand, "V band max", static_cast<long>(bands.VBandMax));
+}
+
+void putWindow(CSimpleIniA& ini, const WindowPlacement& window)
+{
+    if (!window.known())
+        return;
+    setNumber(ini, kWindow, "Left", window.left);
+    setNumber(ini, kWindow, "Top", window.top);
+    setNumber(ini, kWindow, "Width", window.width);
+    setNumber(ini, kWindow, "Height", window.height);
+    setNumber(ini, kWindow, "Maximized", window.maximised ? 1 : 0);
+}
+
+WindowPlacement readWindow(const CSimpleIniA& ini)
+{
+    const auto number = [&ini](const char* key) { return static_cast<int>(ini.GetLongValue(kWindow, key, 0)); };
+    WindowPlacement window{number("Left"), number("Top"), number("Width"), number("Height"), number("Maximized") != 0};
+    return window.known() ? window : WindowPlacement{};
 }
 
 void save(CSimpleIniA& ini, const QString& path)
@@ -154,6 +175,7 @@ bool ReadConfigFile(const QString& path, ProgramSettings& settings, BandLimits& 
     bands.UBandMax = readLimit(ini, "U band max", builtInBands.UBandMax);
     bands.VBandMin = readLimit(ini, "V band min", builtInBands.VBandMin);
     bands.VBandMax = readLimit(ini, "V band max", builtInBands.VBandMax);
+    settings.window = readWindow(ini);
     const char* names = nameSection(settings.Language);
     settings.appName = QString::fromUtf8(ini.GetValue(names, "AppName", kCreatedNameText));
     settings.company = QString::fromUtf8(ini.GetValue(names, "Company", kCreatedNameText));
@@ -179,6 +201,7 @@ void WriteConfigFile(const QString& path, const ProgramSettings& settings, const
     load(ini, path);
     keepNameTextsAsCreated(ini);
     putValues(ini, settings, bands);
+    putWindow(ini, settings.window);
     save(ini, path);
 }
 

@@ -39,8 +39,8 @@ bool ReadConfigFile(const QString& path, ProgramSettings& settings, BandLimits& 
 // name texts as one space. Throws ConfigWriteError when it cannot be written.
 void CreateConfigFile(const QString& path, const ProgramSettings& settings, const BandLimits& bands);
 
-// Writes Port, Language, AutoSeachPort, the grid sizes and the band limits,
-// keeping every other key of the file (the name texts). Creates the file if it
+// Writes Port, Language, AutoSeachPort, the grid sizes, the band limits and,
+// once it is known, the main window's placement (section "window"), keeping every other key of the file (the name texts). Creates the file if it
 // is missing. Throws ConfigWriteError when the file cannot be written.
 void WriteConfigFile(const QString& path, const ProgramSettings& settings, const BandLimits& bands);
 

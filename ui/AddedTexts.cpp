@@ -1,6 +1,7 @@
 #include "ui/AddedTexts.h"
 
 #include "ui/AppLang.h"
+#include "ui/TextColumns.h"
 
 #include <algorithm>
 #include <array>
@@ -139,6 +140,7 @@ constexpr Entry kEntries[] = {
     {Added::CsvTransmitOutsideBands, "the transmit frequency is outside the bands %1 or %2 MHz", "发射频率不在频段 %1 或 %2 MHz 之内", "發射頻率不在頻段 %1 或 %2 MHz 之內"},
     {Added::CsvNotDuplex, "%1 is not one of \"\", +, -, split, off", "%1 不是 \"\"、+、-、split、off 之一", "%1 不是 \"\"、+、-、split、off 之一"},
     {Added::CsvNotStep, "%1 is not a step in kHz", "%1 不是以 kHz 为单位的步进", "%1 不是以 kHz 為單位的步進"},
+    {Added::PrintPreview, "Print Preview…", "打印预览…", "列印預覽…"},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Added::kCount);
@@ -154,18 +156,9 @@ constexpr bool entriesInNameOrder()
 }
 static_assert(entriesInNameOrder(), "entry n of the table is the text of name n");
 
-template <const char* Entry::*Language>
-constexpr std::array<const char*, kCount> column()
-{
-    std::array<const char*, kCount> texts{};
-    for (std::size_t i = 0; i < kCount; ++i)
-        texts[i] = kEntries[i].*Language;
-    return texts;
-}
-
-constexpr std::array<const char*, kCount> kEnglish = column<&Entry::english>();
-constexpr std::array<const char*, kCount> kSimplified = column<&Entry::simplified>();
-constexpr std::array<const char*, kCount> kTraditional = column<&Entry::traditional>();
+constexpr std::array<const char*, kCount> kEnglish = TextColumn<&Entry::english>(kEntries);
+constexpr std::array<const char*, kCount> kSimplified = TextColumn<&Entry::simplified>(kEntries);
+constexpr std::array<const char*, kCount> kTraditional = TextColumn<&Entry::traditional>(kEntries);
 
 } // namespace
 

@@ -127,6 +127,7 @@ enum class Added {
     CsvTransmitOutsideBands,
     CsvNotDuplex,
     CsvNotStep,
+    PrintPreview,         // File menu item
     kCount
 };
 

@@ -1,33 +1,25 @@
 #include "app/StartUp.h"
 #include "program/ConfigFile.h"
 #include "program/Program.h"
+#include "support/TextFiles.h"
 #include "support/ModalScript.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
 
 using namespace lt;
+using lt::test::ReadLatin1;
+using lt::test::WriteLatin1;
 
 namespace {
 
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return QString::fromLatin1(file.readAll());
-}
-
-void writeAll(const QString& path, const QString& text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.toLatin1());
-}
+const QLocale kMainlandSystem(QLocale::Chinese, QLocale::China);
 
 class ConfigFileTest : public ::testing::Test {
 protected:
@@ -43,11 +35,11 @@ TEST_F(ConfigFileTest, FirstStartCreatesTheFileWithEveryDefault)
     program.settings.Language = 0; // whatever was there is replaced by the defaults
     program.model.SetChannelUsed(4, true);
     program.calibration.bytes()[0] = 0x77;
-    LoadProgramState(program, path());
+    LoadProgramState(program, path(), kMainlandSystem);
     EXPECT_FALSE(program.model.AnyChannelUsed());
     EXPECT_EQ(program.calibration, CalibrationData{});
 
-    const QString text = readAll(path());
+    const QString text = ReadLatin1(path());
     QStringList expected{QStringLiteral("[config]"), QStringLiteral("Port=1"), QStringLiteral("Language=1"),
                          QStringLiteral("AutoSeachPort=1"), QStringLiteral("[control]")};
     for (int row = 0; row <= 240; ++row)
@@ -91,12 +83,12 @@ TEST_F(ConfigFileTest, UserSizesLanguageAndRadioBandsSurviveTheNextStart)
     EXPECT_EQ(second.settings.Port, 1) << "the port is forced to 1 at every start";
     EXPECT_EQ(second.model.bands.VBandMax, 176000000u);
     // The name texts written at creation stay in the file.
-    EXPECT_TRUE(readAll(path()).contains(QStringLiteral("[eng]\nAppName=")));
+    EXPECT_TRUE(ReadLatin1(path()).contains(QStringLiteral("[eng]\nAppName=")));
 }
 
 TEST_F(ConfigFileTest, MissingKeysTakeDefaultsButAMissingColumnIsZeroWide)
 {
-    writeAll(path(), QStringLiteral("[config]\nLanguage=2\n[control]\nChSG_Col0=40\nChSG_Row3=25\n"));
+    WriteLatin1(path(), QStringLiteral("[config]\nLanguage=2\n[control]\nChSG_Col0=40\nChSG_Row3=25\n"));
     Program program;
     LoadProgramState(program, path());
     EXPECT_EQ(program.settings.Language, 2);
@@ -110,7 +102,7 @@ TEST_F(ConfigFileTest, MissingKeysTakeDefaultsButAMissingColumnIsZeroWide)
 
 TEST_F(ConfigFileTest, WideBandsCapTheLargestOffset)
 {
-    writeAll(path(), QStringLiteral("[Band]\nU band min=134000000\nU band max=520000000\n"
+    WriteLatin1(path(), QStringLiteral("[Band]\nU band min=134000000\nU band max=520000000\n"
                                     "V band min=134000000\nV band max=174000000\n"));
     Program program;
     LoadProgramState(program, path());
@@ -133,7 +125,7 @@ TEST_F(ConfigFileTest, AFileThatCannotBeCreatedIsReportedOnceAndTheDefaultsHold)
     Program program;
     program.settings.Language = 0;
     program.model.bands.UBandMax = 480000000;
-    EXPECT_NO_THROW(LoadProgramState(program, unwritable));
+    EXPECT_NO_THROW(LoadProgramState(program, unwritable, kMainlandSystem));
     ASSERT_EQ(script.errors.size(), 1);
     EXPECT_TRUE(script.errors[0].startsWith(QStringLiteral("无法写入配置文件 ") + QDir::toNativeSeparators(unwritable)))
         << "reported in the interface language of the defaults: " << script.errors[0].toStdString();
@@ -152,7 +144,8 @@ TEST_F(ConfigFileTest, TheNameTextsStayOneSpaceThroughTheExitWrite)
     Program next;
     LoadProgramState(next, path());
     WriteConfigFile(path(), next.settings, next.model.bands);
-    const QString text = readAll(path());
+    const QString text = ReadLatin1(path());
     for (const char* section : {"chs", "cht", "eng"})
         EXPECT_TRUE(text.contains(QStringLiteral("[%1]\nAppName= \nCompany= \n").arg(QLatin1String(section)))) << section;
 }
+

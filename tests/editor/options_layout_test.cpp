@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -24,12 +25,12 @@ struct LanguageCase {
 
 void PrintTo(const LanguageCase& c, std::ostream* out) { *out << "language " << c.language; }
 
-// At the window's fixed size every control of the options page lies inside the
+// At the window's first-start size every control of the options page lies inside the
 // page and is at least as large as its text needs. LT_SCREENSHOT_DIR, when set,
 // names a folder that receives a picture of the window on this page.
 class OptionsLayoutTest : public ::testing::TestWithParam<LanguageCase> {};
 
-TEST_P(OptionsLayoutTest, EveryControlFitsThePageAtTheWindowsFixedSize)
+TEST_P(OptionsLayoutTest, EveryControlFitsThePageAtTheFirstStartSize)
 {
     Program program;
     program.model.SetCodeplugDefaults();
@@ -37,6 +38,8 @@ TEST_P(OptionsLayoutTest, EveryControlFitsThePageAtTheWindowsFixedSize)
     AppLang().SetInterfaceLanguage(program.settings.Language);
     TForm1 window(program, QString());
     window.FullRefresh();
+    // The size a first start gives the window where the screen has room.
+    window.resize(1050, 602 + window.menuBar()->sizeHint().height());
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl_Home"));
     auto* page = window.findChild<QWidget*>(QStringLiteral("TabSheet_Option"));
     ASSERT_NE(tabs, nullptr);
