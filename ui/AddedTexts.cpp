@@ -139,6 +139,7 @@ constexpr Entry kEntries[] = {
     {Added::CsvTransmitOutsideBands, "the transmit frequency is outside the bands %1 or %2 MHz", "发射频率不在频段 %1 或 %2 MHz 之内", "發射頻率不在頻段 %1 或 %2 MHz 之內"},
     {Added::CsvNotDuplex, "%1 is not one of \"\", +, -, split, off", "%1 不是 \"\"、+、-、split、off 之一", "%1 不是 \"\"、+、-、split、off 之一"},
     {Added::CsvNotStep, "%1 is not a step in kHz", "%1 不是以 kHz 为单位的步进", "%1 不是以 kHz 為單位的步進"},
+    {Added::AboutVersion, "Version: %1", "版本：%1", "版本：%1"},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Added::kCount);

@@ -127,6 +127,7 @@ enum class Added {
     CsvTransmitOutsideBands,
     CsvNotDuplex,
     CsvNotStep,
+    AboutVersion,
     kCount
 };
 
