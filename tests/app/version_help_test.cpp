@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,14 +38,16 @@ const QStringList kNoDisplay = {QStringLiteral("QT_QPA_PLATFORM=no-such-platform
 
 TEST(ProgramVersion, IsTheReleaseOfTheBuildFilesAndTheCommitOfACheckout)
 {
+    // What git says of the checkout the build was made from (nothing when it
+    // was made from anything else); a report from the build names it.
+    const QTemporaryDir folder;
+    const test::CliResult git = test::RunProcess(QDir(folder.path()), QStringLiteral("git"),
+                                                 {QStringLiteral("-C"), QStringLiteral(LT_SOURCE_DIR), QStringLiteral("describe"),
+                                                  QStringLiteral("--tags"), QStringLiteral("--always"), QStringLiteral("--dirty")});
     const QString release = QStringLiteral(LT_PROJECT_VERSION);
-    const QString version = ProgramVersion();
-    EXPECT_TRUE(version == release || version.startsWith(release + QStringLiteral(" (git "))) << version.toStdString();
-    // Built from a checkout, a report names the commit.
-    if (QFileInfo::exists(QStringLiteral(LT_SOURCE_DIR "/.git"))) {
-        EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\S+ \(git [0-9a-zA-Z._-]+\)$)")).match(version).hasMatch()) << version.toStdString();
-    }
-    EXPECT_EQ(ProgramVersionLine(), QStringLiteral("lt4402 ") + version);
+    const bool checkout = QFileInfo::exists(QStringLiteral(LT_SOURCE_DIR "/.git")) && git.status == 0;
+    EXPECT_EQ(ProgramVersion(), checkout ? QStringLiteral("%1 (git %2)").arg(release, git.out.trimmed()) : release);
+    EXPECT_EQ(ProgramVersionLine(), QStringLiteral("lt4402 ") + ProgramVersion());
 }
 
 TEST(ProgramVersion, EveryExecutablePrintsTheVersionLineAndExits)
