@@ -46,7 +46,8 @@ TEST(ProgramVersion, IsTheReleaseOfTheBuildFilesAndTheCommitOfACheckout)
                                                   QStringLiteral("--tags"), QStringLiteral("--always"), QStringLiteral("--dirty")});
     const QString release = QStringLiteral(LT_PROJECT_VERSION);
     const bool checkout = QFileInfo::exists(QStringLiteral(LT_SOURCE_DIR "/.git")) && git.status == 0;
-    EXPECT_EQ(ProgramVersion(), checkout ? QStringLiteral("%1 (git %2)").arg(release, git.out.trimmed()) : release);
+    const QString expected = checkout ? QStringLiteral("%1 (git %2)").arg(release, git.out.trimmed()) : release;
+    EXPECT_EQ(ProgramVersion().toStdString(), expected.toStdString());
     EXPECT_EQ(ProgramVersionLine(), QStringLiteral("lt4402 ") + ProgramVersion());
 }
 
