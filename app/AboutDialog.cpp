@@ -1,5 +1,7 @@
 #include "app/AboutDialog.h"
 
+#include "program/ProgramVersion.h"
+#include "ui/AddedTexts.h"
 #include "ui/AppLang.h"
 #include "ui/FixedDialog.h"
 
@@ -45,7 +47,8 @@ TAboutDlg::TAboutDlg(QWidget* parent)
     bevel->setFrameShadow(QFrame::Sunken);
 
     sName = makeText(this, "sName", MainText(0) + QLatin1Char(' ') + MainText(162), QRect(kTextLeft, 20, 0, 28), 12, true);
-    sVersion = makeText(this, "sVersion", MainText(163), QRect(kTextLeft, 60, 0, 22), 10);
+    // The version of this build, not the table's fixed one.
+    sVersion = makeText(this, "sVersion", AddedText(Added::AboutVersion).arg(ProgramVersion()), QRect(kTextLeft, 60, 0, 22), 10);
     sNotice = makeText(this, "sNotice", MainText(164), QRect(kTextLeft, 88, 0, 22), 10);
     sCompany = makeText(this, "sCompany", MainText(165), QRect(kTextLeft, 116, 0, 22), 10);
 

@@ -1,4 +1,5 @@
 #include "app/AdminCommands.h"
+#include "app/HelpAndVersion.h"
 #include "app/MainWindow.h"
 #include "app/RecoveryKeeper.h"
 #include "app/StartUp.h"
@@ -7,6 +8,7 @@
 #include "hid/TransferClock.h"
 #include "program/ConfigFile.h"
 #include "program/Program.h"
+#include "program/ProgramVersion.h"
 #include "program/RecoveryCopy.h"
 #include "transfer/CodeplugOperations.h"
 #include "transfer/ServiceOperations.h"
@@ -14,12 +16,21 @@
 #include "ui/Application.h"
 #include "ui/ModalSeam.h"
 
+#include <QTextStream>
+
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv)
 {
+    {
+        QTextStream out(stdout);
+        if (const auto status = lt::AnswerHelpOrVersion(argc, argv, out))
+            return *status;
+    }
     lt::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lt4402"));
+    QApplication::setApplicationVersion(lt::ProgramVersion());
     QApplication::setApplicationDisplayName(QString());
 
     auto program = std::make_unique<lt::Program>();

@@ -12,6 +12,7 @@
 #include "hid/VirtualHidBackend.h"
 #include "program/ConfigFile.h"
 #include "program/Program.h"
+#include "program/ProgramVersion.h"
 #include "transfer/CodeplugOperations.h"
 #include "transfer/ServiceOperations.h"
 #include "transfer/TransferEnvironment.h"
@@ -640,6 +641,7 @@ int RunCommandLine(const QList<QByteArray>& arguments, CommandLineHost& host, Co
     parser.setApplicationDescription(QString::fromLatin1(kDescription));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version."));
     const QCommandLineOption device(QStringLiteral("device"), QStringLiteral("Talk to the HID device at PATH (as detect lists it) or the virtual device at tcp:HOST:PORT only."),
                                     QStringLiteral("hid:PATH|tcp:HOST:PORT"));
     const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("The radio's password."), QStringLiteral("TEXT"));
@@ -650,7 +652,7 @@ int RunCommandLine(const QList<QByteArray>& arguments, CommandLineHost& host, Co
     const QCommandLineOption noBackup(QStringLiteral("no-backup"), QStringLiteral("write: do not read the radio into a backup first."));
     const QCommandLineOption verify(QStringLiteral("verify"), QStringLiteral("write: read the radio back and compare."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Results as JSON."));
-    parser.addOptions({help, device, password, newPassword, writePassword, noBackup, verify, json});
+    parser.addOptions({help, version, device, password, newPassword, writePassword, noBackup, verify, json});
     parser.addPositionalArgument(QStringLiteral("verb"), QStringLiteral("What to do (see above)."), QStringLiteral("VERB [ARGS]"));
 
     QStringList texts;
@@ -662,6 +664,10 @@ int RunCommandLine(const QList<QByteArray>& arguments, CommandLineHost& host, Co
     }
     if (parser.isSet(help)) {
         io.out << parser.helpText();
+        return cli_exit::Success;
+    }
+    if (parser.isSet(version)) {
+        io.out << ProgramVersionLine() << '\n';
         return cli_exit::Success;
     }
     QStringList positional = parser.positionalArguments();

@@ -2,6 +2,7 @@
 #include "codeplug/Backups.h"
 #include "hid/TransferClock.h"
 #include "program/ConfigFile.h"
+#include "program/ProgramVersion.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     // The same name as the program, so the tool finds its configuration and
     // keeps its backups where the program does.
     QCoreApplication::setApplicationName(QStringLiteral("lt4402"));
+    QCoreApplication::setApplicationVersion(lt::ProgramVersion());
 
     lt::QtTransferClock clock;
     lt::CommandLineHost host;

@@ -46,6 +46,7 @@ EmulatorCommandLine::EmulatorCommandLine()
         "Radio emulator for development and tests: serves an emulated radio as a virtual HID device over TCP "
         "on 127.0.0.1 (see docs/virtual-hid.md). Point the program at it with LT4402_VIRTUAL_HID=127.0.0.1:PORT."));
     parser_.addHelpOption();
+    parser_.addVersionOption();
     parser_.addOptions({
         {kPort, QStringLiteral("TCP port to listen on (0: any free port). Default 4402."), QStringLiteral("port")},
         {kMemory, QStringLiteral("64 KiB memory file: loaded at start if present, saved on \"E\" and at exit."), QStringLiteral("file")},
@@ -64,6 +65,11 @@ EmulatorCommandLine::EmulatorCommandLine()
         {kVendorId, QStringLiteral("USB vendor ID to report."), QStringLiteral("id")},
         {kProductId, QStringLiteral("USB product ID to report."), QStringLiteral("id")},
     });
+}
+
+bool EmulatorCommandLine::versionRequested() const
+{
+    return parser_.isSet(QStringLiteral("version"));
 }
 
 bool EmulatorCommandLine::helpRequested() const

@@ -30,6 +30,7 @@ public:
     // arguments()[0] is the program. On failure error says why.
     std::optional<EmulatorOptions> parse(const QStringList& arguments, QString* error);
     bool helpRequested() const;
+    bool versionRequested() const;
     QString helpText() const;
 
 private:

@@ -4,6 +4,7 @@
 #include "emulator/SampleCodeplug.h"
 #include "emulator/VirtualHidServer.h"
 #include "hid/TransferClock.h"
+#include "program/ProgramVersion.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lt4402-emu"));
+    QCoreApplication::setApplicationVersion(lt::ProgramVersion());
 
     // --sample: a radio that holds a full 240-channel codeplug unless a memory
     // file is loaded, so a newcomer has something to read.
@@ -56,6 +58,10 @@ int main(int argc, char** argv)
     lt::EmulatorCommandLine commandLine;
     QString error;
     const auto options = commandLine.parse(arguments, &error);
+    if (commandLine.versionRequested()) {
+        std::puts(qPrintable(lt::ProgramVersionLine()));
+        return 0;
+    }
     if (commandLine.helpRequested()) {
         std::fputs(qPrintable(commandLine.helpText()), stdout);
         std::fputs("  --sample                         Start with a sample 240-channel codeplug\n"

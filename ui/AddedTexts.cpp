@@ -141,6 +141,7 @@ constexpr Entry kEntries[] = {
     {Added::CsvNotDuplex, "%1 is not one of \"\", +, -, split, off", "%1 不是 \"\"、+、-、split、off 之一", "%1 不是 \"\"、+、-、split、off 之一"},
     {Added::CsvNotStep, "%1 is not a step in kHz", "%1 不是以 kHz 为单位的步进", "%1 不是以 kHz 為單位的步進"},
     {Added::PrintPreview, "Print Preview…", "打印预览…", "列印預覽…"},
+    {Added::AboutVersion, "Version: %1", "版本：%1", "版本：%1"},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Added::kCount);

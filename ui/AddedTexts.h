@@ -128,6 +128,7 @@ enum class Added {
     CsvNotDuplex,
     CsvNotStep,
     PrintPreview,         // File menu item
+    AboutVersion,
     kCount
 };
 
