@@ -26,7 +26,7 @@ constexpr Entry kEntries[] = {
      "电台中的数据与写入当前数据时一致。", "電台中的數據與寫入當前數據時一致。"},
     {Added::RadioDiffers, "The radio differs from what writing the codeplug would send in:",
      "电台中的数据与写入当前数据时不同：", "電台中的數據與寫入當前數據時不同："},
-    {Added::FieldDiffers, "%1: file %2, radio %3", "%1：文件 %2，电台 %3", "%1：文件 %2，電台 %3"},
+    {Added::FieldDiffers, "%1: in the window %2, in the radio %3", "%1：窗口中 %2，电台中 %3", "%1：視窗中 %2，電台中 %3"},
     {Added::NothingImported, "Nothing was imported:", "未导入任何数据：", "未匯入任何數據："},
     {Added::CsvErrorInLine, "line %1: %2", "第 %1 行：%2", "第 %1 行：%2"},
     {Added::CsvErrorInColumn, "line %1, column %2: %3", "第 %1 行，%2 列：%3", "第 %1 行，%2 列：%3"},
@@ -139,6 +139,9 @@ constexpr Entry kEntries[] = {
     {Added::CsvTransmitOutsideBands, "the transmit frequency is outside the bands %1 or %2 MHz", "发射频率不在频段 %1 或 %2 MHz 之内", "發射頻率不在頻段 %1 或 %2 MHz 之內"},
     {Added::CsvNotDuplex, "%1 is not one of \"\", +, -, split, off", "%1 不是 \"\"、+、-、split、off 之一", "%1 不是 \"\"、+、-、split、off 之一"},
     {Added::CsvNotStep, "%1 is not a step in kHz", "%1 不是以 kHz 为单位的步进", "%1 不是以 kHz 為單位的步進"},
+    {Added::InUseField, "In use", "使用中", "使用中"},
+    {Added::InUse, "Yes", "是", "是"},
+    {Added::NotInUse, "No", "否", "否"},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Added::kCount);

@@ -127,6 +127,9 @@ enum class Added {
     CsvTransmitOutsideBands,
     CsvNotDuplex,
     CsvNotStep,
+    InUseField,           // compare and verify: whether a channel is in use
+    InUse,
+    NotInUse,
     kCount
 };
 
