@@ -1,9 +1,9 @@
 #include "ui/AddedTexts.h"
 
 #include "ui/AppLang.h"
+#include "ui/NamedTextTable.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <iterator>
 
@@ -11,14 +11,7 @@ namespace lt {
 
 namespace {
 
-struct Entry {
-    Added name;
-    const char* english;
-    const char* simplified;
-    const char* traditional;
-};
-
-constexpr Entry kEntries[] = {
+constexpr NamedText<Added> kEntries[] = {
     {Added::VerifyRadio, "Verify radio", "校验电台", "校驗電台"},
     {Added::ImportCsv, "Import CSV…", "导入 CSV…", "匯入 CSV…"},
     {Added::ExportCsv, "Export CSV…", "导出 CSV…", "匯出 CSV…"},
@@ -144,37 +137,14 @@ constexpr Entry kEntries[] = {
     {Added::NotInUse, "No", "否", "否"},
 };
 
-constexpr std::size_t kCount = static_cast<std::size_t>(Added::kCount);
-static_assert(std::size(kEntries) == kCount, "every name has an entry");
-
-constexpr bool entriesInNameOrder()
-{
-    for (std::size_t i = 0; i < kCount; ++i) {
-        if (kEntries[i].name != static_cast<Added>(i))
-            return false;
-    }
-    return true;
-}
-static_assert(entriesInNameOrder(), "entry n of the table is the text of name n");
-
-template <const char* Entry::*Language>
-constexpr std::array<const char*, kCount> column()
-{
-    std::array<const char*, kCount> texts{};
-    for (std::size_t i = 0; i < kCount; ++i)
-        texts[i] = kEntries[i].*Language;
-    return texts;
-}
-
-constexpr std::array<const char*, kCount> kEnglish = column<&Entry::english>();
-constexpr std::array<const char*, kCount> kSimplified = column<&Entry::simplified>();
-constexpr std::array<const char*, kCount> kTraditional = column<&Entry::traditional>();
+static_assert(std::size(kEntries) == static_cast<std::size_t>(Added::kCount), "every name has an entry");
+constexpr NamedTextTable kTable(kEntries);
 
 } // namespace
 
 const TextTable& AddedTextTable()
 {
-    static const TextTable table{kEnglish, kSimplified, kTraditional};
+    static const TextTable table = kTable.table();
     return table;
 }
 
