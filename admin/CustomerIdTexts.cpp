@@ -2,9 +2,6 @@
 
 #include "ui/NamedTextTable.h"
 
-#include <cstddef>
-#include <iterator>
-
 namespace lt {
 
 namespace {
@@ -14,15 +11,13 @@ constexpr NamedText<CustomerIdText> kEntries[] = {
     {CustomerIdText::Read, "Read", "读取", "讀取"},
 };
 
-static_assert(std::size(kEntries) == static_cast<std::size_t>(CustomerIdText::kCount), "every text has an entry");
 constexpr NamedTextTable kTable(kEntries);
 
 } // namespace
 
 const TextTable& CustomerIdTextTable()
 {
-    static const TextTable table = kTable.table();
-    return table;
+    return kTable.table();
 }
 
 } // namespace lt

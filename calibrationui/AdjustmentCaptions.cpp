@@ -2,9 +2,6 @@
 
 #include "ui/NamedTextTable.h"
 
-#include <cstddef>
-#include <iterator>
-
 namespace lt {
 
 namespace {
@@ -32,11 +29,11 @@ constexpr NamedText<C> kEntries[] = {
     {C::Min, "Min", "最小", "最小"},
     {C::Max, "Max", "最大", "最大"},
     {C::HighestVoltage, "Highest voltage", "最高电压", "最高電壓"},
-    {C::PowerOffVoltage, "Power-off voltage", "关机电压", "關機電壓"},
+    {C::PowerOffVoltage, "Off voltage", "关机电压", "關機電壓"},
     {C::AmplifierLevel, "Amplifier level", "音频功放电平", "音頻功放電平"},
     {C::LowLevel, "Low", "低电平", "低電平"},
     {C::HighLevel, "High", "高电平", "高電平"},
-    {C::SpeakerDelay, "Speaker delay(ms)", "开喇叭延时(MS)", "開喇叭延時(MS)"},
+    {C::SpeakerDelay, "Spk delay(ms)", "开喇叭延时(MS)", "開喇叭延時(MS)"},
     {C::VoxLevel1, "VOX-1", "V0X-1", "V0X-1"},
     {C::VoxLevel9, "VOX-9", "V0X-9", "V0X-9"},
     {C::NoiseThreshold, "Noise threshold [0-8191]", "噪声阀门 [0-8191]", "噪聲閥門 [0-8191]"},
@@ -67,15 +64,13 @@ constexpr NamedText<C> kEntries[] = {
     {C::Save, "Save", "保存", "保存"},
 };
 
-static_assert(std::size(kEntries) == static_cast<std::size_t>(C::kCount), "every caption has an entry");
 constexpr NamedTextTable kTable(kEntries);
 
 } // namespace
 
 const TextTable& AdjustmentCaptionTable()
 {
-    static const TextTable table = kTable.table();
-    return table;
+    return kTable.table();
 }
 
 } // namespace lt

@@ -2,9 +2,6 @@
 
 #include "ui/NamedTextTable.h"
 
-#include <cstddef>
-#include <iterator>
-
 namespace lt {
 
 namespace {
@@ -24,15 +21,13 @@ constexpr NamedText<U> kEntries[] = {
     {U::Download, "Download", "下载", "下載"},
 };
 
-static_assert(std::size(kEntries) == static_cast<std::size_t>(U::kCount), "every text has an entry");
 constexpr NamedTextTable kTable(kEntries);
 
 } // namespace
 
 const TextTable& UpdateTextTable()
 {
-    static const TextTable table = kTable.table();
-    return table;
+    return kTable.table();
 }
 
 } // namespace lt

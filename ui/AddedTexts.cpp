@@ -4,8 +4,6 @@
 #include "ui/NamedTextTable.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <iterator>
 
 namespace lt {
 
@@ -135,17 +133,16 @@ constexpr NamedText<Added> kEntries[] = {
     {Added::InUseField, "In use", "使用中", "使用中"},
     {Added::InUse, "Yes", "是", "是"},
     {Added::NotInUse, "No", "否", "否"},
+    {Added::ProgramName, "LT-4402 Programming Software", "LT-4402 编程软件", "LT-4402 編程軟件"},
 };
 
-static_assert(std::size(kEntries) == static_cast<std::size_t>(Added::kCount), "every name has an entry");
 constexpr NamedTextTable kTable(kEntries);
 
 } // namespace
 
 const TextTable& AddedTextTable()
 {
-    static const TextTable table = kTable.table();
-    return table;
+    return kTable.table();
 }
 
 QString AddedText(Added entry)

@@ -130,6 +130,7 @@ enum class Added {
     InUseField,           // compare and verify: whether a channel is in use
     InUse,
     NotInUse,
+    ProgramName,          // the title of every message box
     kCount
 };
 

@@ -16,11 +16,13 @@ struct NamedText {
     const char* traditional;
 };
 
-// A window's named texts as a TextTable, entry n being the text of name n. A
-// list out of its names' order stops the build, so a name never shows another
-// name's text.
+// A window's named texts as a TextTable, entry n being the text of name n.
+// A list out of its names' order, or one that misses a name before
+// Name::kCount, stops the build, so a name never shows another name's text.
 template <typename Name, std::size_t N>
 class NamedTextTable {
+    static_assert(N == static_cast<std::size_t>(Name::kCount), "every name has an entry");
+
 public:
     consteval explicit NamedTextTable(const NamedText<Name> (&entries)[N])
     {
@@ -33,12 +35,13 @@ public:
         }
     }
 
-    TextTable table() const { return {english_, simplified_, traditional_}; }
+    const TextTable& table() const { return table_; }
 
 private:
     std::array<const char*, N> english_{};
     std::array<const char*, N> simplified_{};
     std::array<const char*, N> traditional_{};
+    TextTable table_{english_, simplified_, traditional_};
 };
 
 } // namespace lt
