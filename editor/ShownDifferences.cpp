@@ -133,8 +133,7 @@ std::vector<ShownDifference> WithoutRepeats(std::vector<ShownDifference> differe
         return a.place.channel == b.place.channel && a.place.vfo == b.place.vfo && a.caption == b.caption && a.first == b.first
             && a.second == b.second;
     };
-    const auto repeats = std::ranges::unique(differences, sameShown);
-    differences.erase(repeats.begin(), repeats.end());
+    differences.erase(std::unique(differences.begin(), differences.end(), sameShown), differences.end());
     return differences;
 }
 
