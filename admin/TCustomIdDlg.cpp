@@ -1,5 +1,6 @@
 #include "admin/TCustomIdDlg.h"
 
+#include "admin/CustomerIdTexts.h"
 #include "program/Program.h"
 #include "transfer/TransferState.h"
 #include "transferui/TransferRun.h"
@@ -38,10 +39,10 @@ TCustomIdDlg::TCustomIdDlg(Program& program, TransferEnvironment& env, QWidget* 
     cbID->setCurrentIndex(0);
     cbID->setGeometry(24, 20, 152, 48);
 
-    bCustom_W = new QPushButton(QStringLiteral("写入"), this);
+    bCustom_W = new QPushButton(CustomerIdTextOf(CustomerIdText::Write), this);
     bCustom_W->setObjectName(QStringLiteral("bCustom_W"));
     bCustom_W->setGeometry(24, 100, 64, 40);
-    bCustom_R = new QPushButton(QStringLiteral("读取"), this);
+    bCustom_R = new QPushButton(CustomerIdTextOf(CustomerIdText::Read), this);
     bCustom_R->setObjectName(QStringLiteral("bCustom_R"));
     bCustom_R->setGeometry(112, 100, 64, 40);
 

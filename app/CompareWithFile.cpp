@@ -39,7 +39,7 @@ std::optional<std::vector<FieldDifference>> CompareWithFileClick(const CodeplugM
         ShowSizedMessage(owner, AddedText(Added::CodeplugsEqual));
         return differences;
     }
-    TCompareDlg dialog(differences, info.fileName(), owner);
+    TCompareDlg dialog(WithoutRepeats(ShowDifferences(differences, model, file)), info.fileName(), owner);
     QObject::connect(&dialog, &TCompareDlg::showDifference, &dialog, show);
     execModal(dialog);
     return differences;

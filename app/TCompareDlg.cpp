@@ -25,7 +25,7 @@ QTableWidgetItem* cell(const QString& text)
 
 } // namespace
 
-TCompareDlg::TCompareDlg(const std::vector<FieldDifference>& differences, const QString& fileName, QWidget* parent)
+TCompareDlg::TCompareDlg(const std::vector<ShownDifference>& differences, const QString& fileName, QWidget* parent)
     : QDialog(parent)
     , sgDifferences(new QTableWidget(static_cast<int>(differences.size()), 4, this))
     , OKBtn(new QPushButton(this))
@@ -43,13 +43,13 @@ TCompareDlg::TCompareDlg(const std::vector<FieldDifference>& differences, const 
 
     const QString vfo = AddedText(Added::VfoSide);
     for (std::size_t i = 0; i < differences.size(); ++i) {
-        const DifferencePlace place = PlaceOf(differences[i]);
+        const DifferencePlace& place = differences[i].place;
         const int row = static_cast<int>(i);
         const QString where = place.channel > 0 ? QString::number(place.channel) : place.vfo.isNull() ? QString() : vfo.arg(place.vfo);
         sgDifferences->setItem(row, 0, cell(where));
-        sgDifferences->setItem(row, 1, cell(place.name));
-        sgDifferences->setItem(row, 2, cell(differences[i].file));
-        sgDifferences->setItem(row, 3, cell(differences[i].radio));
+        sgDifferences->setItem(row, 1, cell(differences[i].caption));
+        sgDifferences->setItem(row, 2, cell(differences[i].first));
+        sgDifferences->setItem(row, 3, cell(differences[i].second));
         places_.push_back(place);
     }
     sgDifferences->resizeColumnsToContents();

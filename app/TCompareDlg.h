@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codeplug/CodeplugDiff.h"
+#include "editor/ShownDifferences.h"
 
 #include <QDialog>
 
@@ -11,14 +11,15 @@ class QTableWidget;
 
 namespace lt {
 
-// The differences between the program's codeplug and a file, one a row:
-// channel (or frequency-mode side), field, this codeplug's value and the
-// file's value. Double-clicking a row asks the main window to show where
+// The differences between the program's codeplug and a file, one a row, in
+// the window's words: channel (or frequency-mode side), the caption of the
+// field's control, this codeplug's value and the file's value as the control
+// shows them. Double-clicking a row asks the main window to show where
 // that field is edited; the dialog stays open.
 class TCompareDlg : public QDialog {
     Q_OBJECT
 public:
-    TCompareDlg(const std::vector<FieldDifference>& differences, const QString& fileName, QWidget* parent);
+    TCompareDlg(const std::vector<ShownDifference>& differences, const QString& fileName, QWidget* parent);
 
     QTableWidget* sgDifferences;
     QPushButton* OKBtn;

@@ -5,7 +5,6 @@
 #include "transfer/TransferEnvironment.h"
 #include "transferui/TProgramDialog.h"
 #include "ui/AddedTexts.h"
-#include "ui/DifferenceNames.h"
 #include "ui/ModalSeam.h"
 #include "ui/SizedMessageDialog.h"
 
@@ -13,13 +12,13 @@
 
 namespace lt {
 
-QString VerifyReport(const std::vector<FieldDifference>& differences, int maxLines)
+QString VerifyReport(const std::vector<ShownDifference>& differences, int maxLines)
 {
     if (differences.empty())
         return AddedText(Added::RadioMatches);
     QStringList lines;
-    for (const FieldDifference& difference : differences)
-        lines << AddedText(Added::FieldDiffers).arg(DifferenceName(difference), difference.file, difference.radio);
+    for (const ShownDifference& difference : differences)
+        lines << AddedText(Added::FieldDiffers).arg(ShownName(difference), difference.first, difference.second);
     return AddedText(Added::RadioDiffers) + QLatin1Char('\n') + MessageLines(lines, maxLines);
 }
 
@@ -45,7 +44,7 @@ std::optional<std::vector<FieldDifference>> VerifyRadio(TransferEnvironment& env
         return std::nullopt;
 
     std::vector<FieldDifference> differences = CompareRadioImages(ImageToWrite(program.model), scratch->image);
-    ShowSizedMessage(owner, VerifyReport(differences));
+    ShowSizedMessage(owner, VerifyReport(WithoutRepeats(ShowDifferences(differences, program.model, scratch->model))));
     return differences;
 }
 

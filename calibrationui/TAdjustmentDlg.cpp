@@ -2,6 +2,7 @@
 
 #include "calibration/CalibrationFile.h"
 #include "calibration/CalibrationLayout.h"
+#include "calibrationui/AdjustmentCaptions.h"
 #include "calibrationui/AdjustmentTexts.h"
 #include "codeplug/TextEntryRules.h"
 #include "codeplug/ValueEncodings.h"
@@ -142,22 +143,22 @@ void TAdjustmentDlg::buildDeviationGroup()
 {
     struct Row {
         const char* name;
-        const char* caption;
+        AdjustmentCaption caption;
         const char* hint;
         cal::Field field;
         int maxLength;
         RangeCheck inRange;
     };
     const Row rows[] = {
-        {"ePinPian_W", "宽带频偏-U", "[0-64]", cal::PinPian_W, 2, CorrectPPInputValue},
-        {"ePinPian_N", "窄带频偏-U", "[0-64]", cal::PinPian_N, 2, CorrectPPInputValue},
-        {"ePinPian_W_Spe_1", "宽带频偏-V", "[0-64]", cal::PinPian_W_Spe_1, 2, CorrectPPInputValue},
-        {"ePinPian_W_Spe_2", "窄带频偏-V", "[0-64]", cal::PinPian_W_Spe_2, 2, CorrectPPInputValue},
-        {"eCtcPinPian_W", "CTC频偏", "[0-15]", cal::CtcPinPian_W, 2, CorrectDcsInputValue},
-        {"eDcsPinPian_W", "DCS频偏", "[0-15]", cal::DcsPinPian_W, 2, CorrectDcsInputValue},
-        {"eMicGain", "MIC增益", "[0-64]", cal::MicGain, 2, CorrectMicGainInputValue},
-        {"ePga", "RX数字AGC", "[0-15]", cal::Pga, 2, CorrectPgaInputValue},
-        {"eMicGainFine", "RX模拟AGC", "[0-15]", cal::MicGainFine, 3, CorrectMicGainFineInputValue},
+        {"ePinPian_W", AdjustmentCaption::WideDeviationU, "[0-64]", cal::PinPian_W, 2, CorrectPPInputValue},
+        {"ePinPian_N", AdjustmentCaption::NarrowDeviationU, "[0-64]", cal::PinPian_N, 2, CorrectPPInputValue},
+        {"ePinPian_W_Spe_1", AdjustmentCaption::WideDeviationV, "[0-64]", cal::PinPian_W_Spe_1, 2, CorrectPPInputValue},
+        {"ePinPian_W_Spe_2", AdjustmentCaption::NarrowDeviationV, "[0-64]", cal::PinPian_W_Spe_2, 2, CorrectPPInputValue},
+        {"eCtcPinPian_W", AdjustmentCaption::CtcDeviation, "[0-15]", cal::CtcPinPian_W, 2, CorrectDcsInputValue},
+        {"eDcsPinPian_W", AdjustmentCaption::DcsDeviation, "[0-15]", cal::DcsPinPian_W, 2, CorrectDcsInputValue},
+        {"eMicGain", AdjustmentCaption::MicGain, "[0-64]", cal::MicGain, 2, CorrectMicGainInputValue},
+        {"ePga", AdjustmentCaption::RxDigitalAgc, "[0-15]", cal::Pga, 2, CorrectPgaInputValue},
+        {"eMicGainFine", AdjustmentCaption::RxAnalogAgc, "[0-15]", cal::MicGainFine, 3, CorrectMicGainFineInputValue},
     };
     auto* group = new QGroupBox(this);
     group->setGeometry(4, 0, 196, 214);
@@ -165,7 +166,7 @@ void TAdjustmentDlg::buildDeviationGroup()
     layout->setVerticalSpacing(2);
     int r = 0;
     for (const Row& row : rows) {
-        AddLabel(layout, QString::fromUtf8(row.caption), r, 0);
+        AddLabel(layout, AdjustmentCaptionText(row.caption), r, 0);
         QLineEdit* edit = addNumberEdit(group, row.name, row.field, row.maxLength, row.inRange);
         edit->setToolTip(QString::fromUtf8(row.hint));
         layout->addWidget(edit, r, 1);
@@ -180,13 +181,13 @@ void TAdjustmentDlg::buildStatusGroup()
     group->setGeometry(4, 216, 196, 56);
     auto* layout = new QGridLayout(group);
     layout->setVerticalSpacing(2);
-    AddLabel(layout, QStringLiteral("当前电压值"), 0, 0);
+    AddLabel(layout, AdjustmentCaptionText(AdjustmentCaption::BatteryNow), 0, 0);
     sCurBatt = AddLabel(layout, QString(), 0, 1);
     sCurBatt->setObjectName(QStringLiteral("sCurBatt"));
-    AddLabel(layout, QStringLiteral("当前声控值"), 1, 0);
+    AddLabel(layout, AdjustmentCaptionText(AdjustmentCaption::VoxNow), 1, 0);
     sCurVox = AddLabel(layout, QString(), 1, 1);
     sCurVox->setObjectName(QStringLiteral("sCurVox"));
-    QPushButton* read = MakeButton(group, "Read1846Status", QStringLiteral("读取电压"));
+    QPushButton* read = MakeButton(group, "Read1846Status", AdjustmentCaptionText(AdjustmentCaption::ReadVoltage));
     layout->addWidget(read, 0, 2, 2, 1);
     connect(read, &QPushButton::clicked, this, &TAdjustmentDlg::Read1846StatusClick);
 }
@@ -194,31 +195,31 @@ void TAdjustmentDlg::buildStatusGroup()
 void TAdjustmentDlg::buildRangeGroup()
 {
     struct Column {
-        const char* caption;
+        AdjustmentCaption caption;
         const char* minName;
         cal::Field min;
         const char* maxName;
         cal::Field max;
     };
     const Column columns[] = {
-        {"U段 - 扩频", "efreq_limit_McuDef_U_min", cal::freq_limit_McuDef_U_min, "efreq_limit_McuDef_U_max",
+        {AdjustmentCaption::UBandExtended, "efreq_limit_McuDef_U_min", cal::freq_limit_McuDef_U_min, "efreq_limit_McuDef_U_max",
          cal::freq_limit_McuDef_U_max},
-        {"U段 - 锁频", "efreq_limit_McuLock_U_min", cal::freq_limit_McuLock_U_min, "efreq_limit_McuLock_U_max",
+        {AdjustmentCaption::UBandLocked, "efreq_limit_McuLock_U_min", cal::freq_limit_McuLock_U_min, "efreq_limit_McuLock_U_max",
          cal::freq_limit_McuLock_U_max},
-        {"V段 - 扩频", "efreq_limit_McuDef_V_min", cal::freq_limit_McuDef_V_min, "efreq_limit_McuDef_V_max",
+        {AdjustmentCaption::VBandExtended, "efreq_limit_McuDef_V_min", cal::freq_limit_McuDef_V_min, "efreq_limit_McuDef_V_max",
          cal::freq_limit_McuDef_V_max},
-        {"V段 - 锁频", "efreq_limit_McuLock_V_min", cal::freq_limit_McuLock_V_min, "efreq_limit_McuLock_V_max",
+        {AdjustmentCaption::VBandLocked, "efreq_limit_McuLock_V_min", cal::freq_limit_McuLock_V_min, "efreq_limit_McuLock_V_max",
          cal::freq_limit_McuLock_V_max},
     };
-    auto* group = new QGroupBox(QStringLiteral(" 扩频锁频范围设置 "), this);
+    auto* group = new QGroupBox(AdjustmentCaptionText(AdjustmentCaption::RangeGroup), this);
     group->setGeometry(4, 278, 384, 98);
     auto* layout = new QGridLayout(group);
     layout->setVerticalSpacing(2);
-    AddLabel(layout, QStringLiteral("最小"), 1, 0);
-    AddLabel(layout, QStringLiteral("最大"), 2, 0);
+    AddLabel(layout, AdjustmentCaptionText(AdjustmentCaption::Min), 1, 0);
+    AddLabel(layout, AdjustmentCaptionText(AdjustmentCaption::Max), 2, 0);
     int c = 1;
     for (const Column& column : columns) {
-        AddLabel(layout, QString::fromUtf8(column.caption), 0, c, Qt::AlignCenter);
+        AddLabel(layout, AdjustmentCaptionText(column.caption), 0, c, Qt::AlignCenter);
         layout->addWidget(addFreqEdit(group, column.minName, column.min), 1, c);
         layout->addWidget(addFreqEdit(group, column.maxName, column.max), 2, c);
         ++c;
@@ -231,17 +232,17 @@ void TAdjustmentDlg::buildBatteryGroup()
     group->setGeometry(204, 0, 184, 106);
     auto* layout = new QGridLayout(group);
     layout->setVerticalSpacing(2);
-    AddLabel(layout, QStringLiteral("最高电压"), 0, 0);
+    AddLabel(layout, AdjustmentCaptionText(AdjustmentCaption::HighestVoltage), 0, 0);
     layout->addWidget(addNumberEdit(group, "eBatt_High", cal::Batt_High, 3, CorrectUintInputValue), 0, 1);
-    AddLabel(layout, QStringLiteral("关机电压"), 1, 0);
+    AddLabel(layout, AdjustmentCaptionText(AdjustmentCaption::PowerOffVoltage), 1, 0);
     layout->addWidget(addNumberEdit(group, "eBatt_PowerOn", cal::Batt_PowerOn, 3, CorrectUintInputValue), 1, 1);
 
-    AddLabel(layout, QStringLiteral("音频功放电平"), 2, 0);
-    cbSpeakActive = MakeList(group, "cbSpeakActive", {QStringLiteral("低电平"), QStringLiteral("高电平")});
+    AddLabel(layout, AdjustmentCaptionText(AdjustmentCaption::AmplifierLevel), 2, 0);
+    cbSpeakActive = MakeList(group, "cbSpeakActive", {AdjustmentCaptionText(AdjustmentCaption::LowLevel), AdjustmentCaptionText(AdjustmentCaption::HighLevel)});
     layout->addWidget(cbSpeakActive, 2, 1);
     CommitOnLeave(cbSpeakActive, [this] { SpeakActiveExit(); });
 
-    AddLabel(layout, QStringLiteral("开喇叭延时(MS)"), 3, 0);
+    AddLabel(layout, AdjustmentCaptionText(AdjustmentCaption::SpeakerDelay), 3, 0);
     cbSpeakDelay = MakeList(group, "cbSpeakDelay",
                             NumberItems(0, (kSpeakDelayItems - 1) * kSpeakDelayStep, kSpeakDelayStep));
     layout->addWidget(cbSpeakDelay, 3, 1);
@@ -256,27 +257,28 @@ void TAdjustmentDlg::buildSquelchGroup()
     layout->setVerticalSpacing(2);
     const struct {
         const char* name;
-        const char* caption;
+        QString caption;
         cal::Field field;
     } levels[] = {
-        {"eSQL_L1", "SQ-1", cal::SQL_L1}, {"eSQL_L4", "SQ-5", cal::SQL_L4}, {"eSQL_L9", "SQ-9", cal::SQL_L9},
-        {"eVOX_L1", "V0X-1", cal::VOX_L1}, {"eVOX_L9", "V0X-9", cal::VOX_L9},
+        {"eSQL_L1", QStringLiteral("SQ-1"), cal::SQL_L1}, {"eSQL_L4", QStringLiteral("SQ-5"), cal::SQL_L4},
+        {"eSQL_L9", QStringLiteral("SQ-9"), cal::SQL_L9}, {"eVOX_L1", AdjustmentCaptionText(AdjustmentCaption::VoxLevel1), cal::VOX_L1},
+        {"eVOX_L9", AdjustmentCaptionText(AdjustmentCaption::VoxLevel9), cal::VOX_L9},
     };
     int r = 0;
     for (const auto& level : levels) {
         const int row = r % 3;
         const int column = (r / 3) * 2;
-        AddLabel(layout, QString::fromUtf8(level.caption), row, column);
+        AddLabel(layout, level.caption, row, column);
         layout->addWidget(addNumberEdit(group, level.name, level.field, 3, CorrectUintInputValue), row, column + 1);
         ++r;
     }
-    layout->addWidget(new QLabel(QStringLiteral("噪声阀门 [0-8191]")), 3, 0, 1, 4, Qt::AlignCenter);
-    AddLabel(layout, QStringLiteral("开"), 4, 1, Qt::AlignCenter);
-    AddLabel(layout, QStringLiteral("关"), 4, 2, Qt::AlignCenter);
-    AddLabel(layout, QStringLiteral("宽带"), 5, 0);
+    layout->addWidget(new QLabel(AdjustmentCaptionText(AdjustmentCaption::NoiseThreshold)), 3, 0, 1, 4, Qt::AlignCenter);
+    AddLabel(layout, AdjustmentCaptionText(AdjustmentCaption::On), 4, 1, Qt::AlignCenter);
+    AddLabel(layout, AdjustmentCaptionText(AdjustmentCaption::Off), 4, 2, Qt::AlignCenter);
+    AddLabel(layout, AdjustmentCaptionText(AdjustmentCaption::Wide), 5, 0);
     layout->addWidget(addNumberEdit(group, "eNoise_th", cal::Noise_th, 4, CorrectPPInputValue), 5, 1);
     layout->addWidget(addNumberEdit(group, "eNoise_th_nar", cal::Noise_th_nar, 4, CorrectPPInputValue), 5, 2);
-    AddLabel(layout, QStringLiteral("窄带"), 6, 0);
+    AddLabel(layout, AdjustmentCaptionText(AdjustmentCaption::Narrow), 6, 0);
     layout->addWidget(addNumberEdit(group, "eNoise2_th", cal::Noise2_th, 4, CorrectPPInputValue), 6, 1);
     layout->addWidget(addNumberEdit(group, "eRssi3_th", cal::Rssi3_th, 4, CorrectPPInputValue), 6, 2);
 }
@@ -285,16 +287,16 @@ void TAdjustmentDlg::buildButtons()
 {
     const struct {
         const char* name;
-        const char* caption;
+        AdjustmentCaption caption;
         void (TAdjustmentDlg::*click)();
     } buttons[] = {
-        {"bRead", "读取", &TAdjustmentDlg::bReadClick},     {"bWrite", "写入", &TAdjustmentDlg::bWriteClick},
-        {"bAllWrite", "全写", &TAdjustmentDlg::bAllWriteClick}, {"bNew", "新建", &TAdjustmentDlg::bNewClick},
-        {"bOpen", "打开", &TAdjustmentDlg::bOpenClick},     {"bSave", "保存", &TAdjustmentDlg::bSaveClick},
+        {"bRead", AdjustmentCaption::Read, &TAdjustmentDlg::bReadClick},     {"bWrite", AdjustmentCaption::Write, &TAdjustmentDlg::bWriteClick},
+        {"bAllWrite", AdjustmentCaption::WriteAll, &TAdjustmentDlg::bAllWriteClick}, {"bNew", AdjustmentCaption::New, &TAdjustmentDlg::bNewClick},
+        {"bOpen", AdjustmentCaption::Open, &TAdjustmentDlg::bOpenClick},     {"bSave", AdjustmentCaption::Save, &TAdjustmentDlg::bSaveClick},
     };
     int x = 4;
     for (const auto& b : buttons) {
-        QPushButton* button = MakeButton(this, b.name, QString::fromUtf8(b.caption));
+        QPushButton* button = MakeButton(this, b.name, AdjustmentCaptionText(b.caption));
         button->setGeometry(x, 382, 58, 28);
         connect(button, &QPushButton::clicked, this, b.click);
         x += 62;

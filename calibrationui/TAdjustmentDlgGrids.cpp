@@ -1,5 +1,6 @@
 #include "calibrationui/TAdjustmentDlg.h"
 
+#include "calibrationui/AdjustmentCaptions.h"
 #include "codeplug/TextEntryRules.h"
 #include "codeplug/ValueEncodings.h"
 #include "program/Program.h"
@@ -191,13 +192,14 @@ bool IsTextKey(const QKeyEvent& key)
 
 void TAdjustmentDlg::buildSqGrid()
 {
-    auto* group = new QGroupBox(QStringLiteral("   --------------- 各频段SQ微调  --------------"), this);
+    auto* group = new QGroupBox(AdjustmentCaptionText(AdjustmentCaption::SqGroup), this);
     group->setGeometry(392, 0, 338, 412);
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(4, 4, 4, 4);
     const int widths[kColumns] = {30, 70, 40, 50, 50, 70};
-    const QStringList headers{QStringLiteral("序号"), QStringLiteral("频点以下"), QStringLiteral("SQ"),
-                              QStringLiteral("噪声"), QStringLiteral("窄带SQ"), QStringLiteral("窄带噪声")};
+    const QStringList headers{AdjustmentCaptionText(AdjustmentCaption::Number), AdjustmentCaptionText(AdjustmentCaption::UpToFrequency),
+                              QStringLiteral("SQ"), AdjustmentCaptionText(AdjustmentCaption::Noise),
+                              AdjustmentCaptionText(AdjustmentCaption::NarrowSq), AdjustmentCaptionText(AdjustmentCaption::NarrowNoise)};
     sgSQ = MakeGrid(group, "sgSQ", headers, cal::sq::kCount);
     layout->addWidget(sgSQ);
 
@@ -220,13 +222,14 @@ void TAdjustmentDlg::buildSqGrid()
 
 void TAdjustmentDlg::buildApcGrid()
 {
-    auto* group = new QGroupBox(QStringLiteral("               APC 功率调整           "), this);
+    auto* group = new QGroupBox(AdjustmentCaptionText(AdjustmentCaption::ApcGroup), this);
     group->setGeometry(734, 0, 357, 412);
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(4, 4, 4, 4);
     const int widths[kColumns] = {30, 70, 55, 50, 60, 60};
-    const QStringList headers{QStringLiteral("序号"), QStringLiteral("频率"), QStringLiteral("高功率"),
-                              QStringLiteral("低功率"), QStringLiteral("接收调谐"), QStringLiteral("芯片Rfout")};
+    const QStringList headers{AdjustmentCaptionText(AdjustmentCaption::Number), AdjustmentCaptionText(AdjustmentCaption::Frequency),
+                              AdjustmentCaptionText(AdjustmentCaption::HighPower), AdjustmentCaptionText(AdjustmentCaption::LowPower),
+                              AdjustmentCaptionText(AdjustmentCaption::RxTuning), AdjustmentCaptionText(AdjustmentCaption::ChipRfOut)};
     sgAPC = MakeGrid(group, "sgAPC", headers, cal::apc::kCount);
     layout->addWidget(sgAPC);
 
@@ -255,7 +258,7 @@ void TAdjustmentDlg::buildApcGrid()
     }, KeyPresses::All);
 
     auto* batch = new QHBoxLayout;
-    batch->addWidget(new QLabel(QStringLiteral("批量增减 -->")));
+    batch->addWidget(new QLabel(AdjustmentCaptionText(AdjustmentCaption::StepAllRows)));
     const struct {
         const char* del;
         const char* add;

@@ -222,20 +222,11 @@ private:
             throw Failure{cli_exit::Failed, QStringLiteral("cannot save %1: %2").arg(file.shown(), error)};
     }
 
-    // Prints the differences; Differs when there are any.
-    int report(const std::vector<FieldDifference>& differences)
+    // Prints the differences of the radio from the file; Differs when there
+    // are any.
+    int report(const std::vector<FieldDifference>& differences, const CodeplugModel& radio)
     {
-        if (options_.json) {
-            QJsonArray list;
-            for (const FieldDifference& d : differences)
-                list.append(QJsonObject{{QStringLiteral("field"), d.field}, {QStringLiteral("file"), d.file}, {QStringLiteral("radio"), d.radio}});
-            io_.out << QJsonDocument(QJsonObject{{QStringLiteral("differences"), list}}).toJson();
-        } else if (differences.empty()) {
-            io_.out << "the radio holds what the codeplug file would write\n";
-        } else {
-            for (const FieldDifference& d : differences)
-                io_.out << DescribeDifference(d) << '\n';
-        }
+        PrintRadioDifferences(differences, DifferenceLabels(differences, program_.model, radio, language_), options_.json, io_.out);
         if (differences.empty())
             return cli_exit::Success;
         throw Failure{cli_exit::Differs, QStringLiteral("the radio differs from the codeplug file in %1 field(s)").arg(differences.size())};
@@ -370,7 +361,7 @@ int Command::write(const NamedFile& file)
     if (!options_.verify)
         return cli_exit::Success;
     const std::unique_ptr<Program> after = readRadio(program_.model, QStringLiteral("verify read"));
-    return report(CompareRadioImages(program_.image, after->image));
+    return report(CompareRadioImages(program_.image, after->image), after->model);
 }
 
 int Command::writeAll(const NamedFile& file)
@@ -407,7 +398,8 @@ int Command::diff(const NamedFile& a, const NamedFile& b)
     loadCodeplug(a, program_.model);
     loadCodeplug(b, second);
     const std::vector<FieldDifference> differences = CompareCodeplugs(program_.model, second);
-    PrintFileDifferences(differences, a.shown(), b.shown(), options_.json, io_.out);
+    PrintFileDifferences(differences, DifferenceLabels(differences, program_.model, second, language_), a.shown(), b.shown(),
+                         options_.json, io_.out);
     if (differences.empty())
         return cli_exit::Success;
     throw Failure{cli_exit::Differs, QStringLiteral("the codeplug files differ in %1 field(s)").arg(differences.size())};
@@ -432,7 +424,7 @@ int Command::verify(const NamedFile& file)
     loadCodeplug(file, program_.model);
     applyPasswords(program_.model);
     const std::unique_ptr<Program> radio = readRadio(program_.model, QStringLiteral("verify read"));
-    return report(CompareRadioImages(ImageToWrite(program_.model), radio->image));
+    return report(CompareRadioImages(ImageToWrite(program_.model), radio->image), radio->model);
 }
 
 int Command::calibration(const QList<QByteArray>& args)

@@ -1,6 +1,7 @@
 #include "cli/DealerVerbs.h"
 
 #include "cli/CommandLine.h"
+#include "editor/ShownDifferences.h"
 #include "hid/HidBackend.h"
 #include "hid/HidLink.h"
 #include "printout/CodeplugPrintout.h"
@@ -16,23 +17,71 @@
 
 namespace lt {
 
-void PrintFileDifferences(const std::vector<FieldDifference>& differences, const QString& a, const QString& b, bool json,
-                          QTextStream& out)
+namespace {
+
+// The differences as JSON objects: the field's own name, its label, and the
+// two values under the names of their sides.
+QJsonArray differenceList(const std::vector<FieldDifference>& differences, const QStringList& labels, const QString& first,
+                          const QString& second)
+{
+    QJsonArray list;
+    for (std::size_t i = 0; i < differences.size(); ++i) {
+        const FieldDifference& d = differences[i];
+        list.append(QJsonObject{{QStringLiteral("field"), d.field}, {QStringLiteral("label"), labels.value(static_cast<qsizetype>(i))},
+                                {first, d.file}, {second, d.radio}});
+    }
+    return list;
+}
+
+// The described lines with their labels beside, so that a script reading up
+// to the label still finds the field's name and values where they were.
+void printLines(const std::vector<FieldDifference>& differences, const QStringList& labels, const QString& first,
+                const QString& second, QTextStream& out)
+{
+    for (std::size_t i = 0; i < differences.size(); ++i)
+        out << DescribeDifference(differences[i], first, second) << "  [" << labels.value(static_cast<qsizetype>(i)) << "]\n";
+}
+
+} // namespace
+
+QStringList DifferenceLabels(const std::vector<FieldDifference>& differences, const CodeplugModel& a, const CodeplugModel& b,
+                             int language)
+{
+    AppLang().SetInterfaceLanguage(language);
+    QStringList labels;
+    for (const ShownDifference& shown : ShowDifferences(differences, a, b))
+        labels << ShownName(shown);
+    return labels;
+}
+
+void PrintFileDifferences(const std::vector<FieldDifference>& differences, const QStringList& labels, const QString& a,
+                          const QString& b, bool json, QTextStream& out)
 {
     const QString first = QDir::toNativeSeparators(a);
     const QString second = QDir::toNativeSeparators(b);
     if (json) {
-        QJsonArray list;
-        for (const FieldDifference& d : differences)
-            list.append(QJsonObject{{QStringLiteral("field"), d.field}, {QStringLiteral("a"), d.file}, {QStringLiteral("b"), d.radio}});
+        const QJsonArray list = differenceList(differences, labels, QStringLiteral("a"), QStringLiteral("b"));
         out << QJsonDocument(QJsonObject{{QStringLiteral("a"), first}, {QStringLiteral("b"), second}, {QStringLiteral("differences"), list}})
                    .toJson();
         return;
     }
     if (differences.empty())
         out << first << " and " << second << " hold the same codeplug\n";
-    for (const FieldDifference& d : differences)
-        out << DescribeDifference(d, first, second) << '\n';
+    printLines(differences, labels, first, second, out);
+}
+
+void PrintRadioDifferences(const std::vector<FieldDifference>& differences, const QStringList& labels, bool json,
+                           QTextStream& out)
+{
+    const QString file = QStringLiteral("file");
+    const QString radio = QStringLiteral("radio");
+    if (json) {
+        out << QJsonDocument(QJsonObject{{QStringLiteral("differences"), differenceList(differences, labels, file, radio)}}).toJson();
+        return;
+    }
+    if (differences.empty())
+        out << "the radio holds what the codeplug file would write\n";
+    printLines(differences, labels, file, radio, out);
 }
 
 QByteArray CodeplugPdf(const CodeplugModel& model, const QString& from, int language, int* pages)

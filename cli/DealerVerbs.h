@@ -15,10 +15,23 @@ namespace lt {
 class CodeplugModel;
 class HidBackend;
 
-// diff A.kvf B.kvf: every difference, one a line ("SQL: A.kvf 5, B.kvf 7"),
-// or as JSON {"a", "b", "differences": [{"field", "a", "b"}]}.
-void PrintFileDifferences(const std::vector<FieldDifference>& differences, const QString& a, const QString& b, bool json,
-                          QTextStream& out);
+// What the window calls each difference of codeplugs a and b, one for one, in
+// the interface language (0 English, 1 Simplified Chinese, 2 Traditional
+// Chinese): "channel 12 TX Power".
+QStringList DifferenceLabels(const std::vector<FieldDifference>& differences, const CodeplugModel& a, const CodeplugModel& b,
+                             int language);
+
+// diff A.kvf B.kvf: every difference, one a line with its label beside
+// ("SQL: A.kvf 5, B.kvf 7  [SQL]"), or as JSON
+// {"a", "b", "differences": [{"field", "label", "a", "b"}]}.
+void PrintFileDifferences(const std::vector<FieldDifference>& differences, const QStringList& labels, const QString& a,
+                          const QString& b, bool json, QTextStream& out);
+
+// verify and write --verify: the same for the radio against the file
+// ("SQL: file 5, radio 7  [SQL]"), or as JSON
+// {"differences": [{"field", "label", "file", "radio"}]}.
+void PrintRadioDifferences(const std::vector<FieldDifference>& differences, const QStringList& labels, bool json,
+                           QTextStream& out);
 
 // export-pdf: the codeplug's printout as a PDF on the locale's paper, titled
 // with the file's name, in the interface language (0 English, 1 Simplified

@@ -56,6 +56,12 @@ int GridColumnOf(const DifferencePlace& place)
     return edited ? edited->column : kColRxFreq;
 }
 
+int ShowingGridColumn(const DifferencePlace& place)
+{
+    const Edited* edited = editedField(place.name);
+    return edited && edited != &kOffsetDirection ? edited->column : 0;
+}
+
 QStringList OptionsControlsOf(const DifferencePlace& place)
 {
     if (place.channel > 0)

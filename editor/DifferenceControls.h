@@ -12,6 +12,10 @@ struct DifferencePlace;
 // their own (the channel map, the squelch mode, spare bits) give column 1.
 int GridColumnOf(const DifferencePlace& place);
 
+// The grid column that shows a channel's field, or 0 for a field the grid
+// does not show (the offset direction, the squelch mode, spare bits).
+int ShowingGridColumn(const DifferencePlace& place);
+
 // The names of the options-page controls that may edit a frequency-mode
 // side's field or a setting, most likely first ("cbSQL", "eFr_Freq_A"); empty
 // for a channel's field.

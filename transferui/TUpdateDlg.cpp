@@ -4,10 +4,12 @@
 #include "transfer/DownloadSource.h"
 #include "transfer/TransferState.h"
 #include "transferui/TransferRun.h"
+#include "transferui/UpdateTexts.h"
 #include "ui/ControlHooks.h"
 #include "ui/FixedDialog.h"
 #include "ui/ModalSeam.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +21,6 @@ namespace {
 
 constexpr int kClientWidth = 330;
 constexpr int kClientHeight = 190;
-
-const QString kFileFilter = QStringLiteral("二进制文件(*.HEX,*.HCN,*.BIN)|*.HEX;*.HCN;*.BIN;*.hex;*.hcn;*.bin");
-const QString kFileError = QStringLiteral("文件错误");
-const QString kSumError = QStringLiteral("文件代码错误");
 
 QPushButton* MakeButton(const QString& caption, const char* name, QWidget* parent)
 {
@@ -42,28 +40,29 @@ TUpdateDlg::TUpdateDlg(Program& program, TransferEnvironment& env, DownloadSourc
     , source_(source)
 {
     setObjectName(QStringLiteral("TUpdateDlg"));
-    setWindowTitle(QStringLiteral("升级对讲机软件"));
+    setWindowTitle(UpdateTextOf(UpdateText::Title));
     MakeFixedDialog(*this, kClientWidth, kClientHeight);
 
     source_.DataOffset_DL = 0;
 
-    bUpdateFont = MakeButton(QStringLiteral("选择文件"), "bUpdateFont", this);
+    bUpdateFont = MakeButton(UpdateTextOf(UpdateText::ChooseFile), "bUpdateFont", this);
     bUpdateFont->setGeometry(16, 16, 89, 28);
 
-    Label1 = new QLabel(QStringLiteral("文件代码"), this);
+    Label1 = new QLabel(UpdateTextOf(UpdateText::FileCode), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(128, 4, 80, 16);
     eDataOffset_DL = new QLineEdit(QStringLiteral("0"), this);
     eDataOffset_DL->setObjectName(QStringLiteral("eDataOffset_DL"));
     eDataOffset_DL->setGeometry(128, 20, 80, 24);
 
-    urlOpen_eep = new QLineEdit(QStringLiteral("C:\\"), this);
+    // The file chosen before stays chosen; the field shows it, or nothing.
+    urlOpen_eep = new QLineEdit(QDir::toNativeSeparators(source_.path), this);
     urlOpen_eep->setObjectName(QStringLiteral("urlOpen_eep"));
     urlOpen_eep->setGeometry(16, 60, 298, 24);
 
-    bUpdate = MakeButton(QStringLiteral("更新字库"), "bUpdate", this);
+    bUpdate = MakeButton(UpdateTextOf(UpdateText::UpdateFont), "bUpdate", this);
     bUpdate->setGeometry(16, 104, 137, 32);
-    bUpdateMcu = MakeButton(QStringLiteral("更新主芯片"), "bUpdateMcu", this);
+    bUpdateMcu = MakeButton(UpdateTextOf(UpdateText::UpdateMcu), "bUpdateMcu", this);
     bUpdateMcu->setGeometry(177, 104, 137, 32);
 
     OKBtn = MakeButton(QStringLiteral("OK"), "OKBtn", this);
@@ -87,12 +86,12 @@ TUpdateDlg::TUpdateDlg(Program& program, TransferEnvironment& env, DownloadSourc
 
 void TUpdateDlg::bUpdateFontClick()
 {
-    const QString path = askOpenFileName({this, QString(), kFileFilter, QString()});
+    const QString path = askOpenFileName({this, QString(), UpdateTextOf(UpdateText::FileFilter), QString()});
     if (path.isEmpty())
         return;
     source_.fileChosen = 1;
     source_.path = path;
-    urlOpen_eep->setText(path);
+    urlOpen_eep->setText(QDir::toNativeSeparators(path));
 }
 
 void TUpdateDlg::eDataOffset_DLExit()
@@ -105,7 +104,7 @@ bool TUpdateDlg::openFile()
 {
     if (source_.open())
         return true;
-    showSystemError(this, kFileError);
+    showSystemError(this, UpdateTextOf(UpdateText::FileError));
     return false;
 }
 
@@ -133,7 +132,7 @@ void TUpdateDlg::bUpdateMcuClick()
     source_.close();
     // An offset above 0xFF never matches the 8-bit sum.
     if (static_cast<int32_t>(sum) != source_.DataOffset_DL) {
-        showSystemError(this, kSumError);
+        showSystemError(this, UpdateTextOf(UpdateText::SumError));
         return;
     }
     if (!openFile())

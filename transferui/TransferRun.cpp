@@ -2,6 +2,7 @@
 
 #include "transfer/TransferEnvironment.h"
 #include "transferui/TProgramDialog.h"
+#include "transferui/UpdateTexts.h"
 #include "ui/AppLang.h"
 #include "ui/ModalSeam.h"
 
@@ -24,7 +25,7 @@ QString TransferTitle(int32_t operation, int32_t direction)
         return MainText(direction == kDirectionRead ? kTitleRead : kTitleWrite);
     case op::DataDownload:
     case op::FirmwareUpdate:
-        return QStringLiteral("下载");
+        return UpdateTextOf(UpdateText::Download);
     default:
         return {};
     }

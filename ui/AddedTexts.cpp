@@ -1,25 +1,15 @@
 #include "ui/AddedTexts.h"
 
 #include "ui/AppLang.h"
-#include "ui/TextColumns.h"
+#include "ui/NamedTextTable.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
-#include <iterator>
 
 namespace lt {
 
 namespace {
 
-struct Entry {
-    Added name;
-    const char* english;
-    const char* simplified;
-    const char* traditional;
-};
-
-constexpr Entry kEntries[] = {
+constexpr NamedText<Added> kEntries[] = {
     {Added::VerifyRadio, "Verify radio", "校验电台", "校驗電台"},
     {Added::ImportCsv, "Import CSV…", "导入 CSV…", "匯入 CSV…"},
     {Added::ExportCsv, "Export CSV…", "导出 CSV…", "匯出 CSV…"},
@@ -27,7 +17,7 @@ constexpr Entry kEntries[] = {
      "电台中的数据与写入当前数据时一致。", "電台中的數據與寫入當前數據時一致。"},
     {Added::RadioDiffers, "The radio differs from what writing the codeplug would send in:",
      "电台中的数据与写入当前数据时不同：", "電台中的數據與寫入當前數據時不同："},
-    {Added::FieldDiffers, "%1: file %2, radio %3", "%1：文件 %2，电台 %3", "%1：文件 %2，電台 %3"},
+    {Added::FieldDiffers, "%1: in the window %2, in the radio %3", "%1：窗口中 %2，电台中 %3", "%1：視窗中 %2，電台中 %3"},
     {Added::NothingImported, "Nothing was imported:", "未导入任何数据：", "未匯入任何數據："},
     {Added::CsvErrorInLine, "line %1: %2", "第 %1 行：%2", "第 %1 行：%2"},
     {Added::CsvErrorInColumn, "line %1, column %2: %3", "第 %1 行，%2 列：%3", "第 %1 行，%2 列：%3"},
@@ -142,31 +132,19 @@ constexpr Entry kEntries[] = {
     {Added::CsvNotStep, "%1 is not a step in kHz", "%1 不是以 kHz 为单位的步进", "%1 不是以 kHz 為單位的步進"},
     {Added::PrintPreview, "Print Preview…", "打印预览…", "列印預覽…"},
     {Added::AboutVersion, "Version: %1", "版本：%1", "版本：%1"},
+    {Added::InUseField, "In use", "使用中", "使用中"},
+    {Added::InUse, "Yes", "是", "是"},
+    {Added::NotInUse, "No", "否", "否"},
+    {Added::ProgramName, "LT-4402 Programming Software", "LT-4402 编程软件", "LT-4402 編程軟件"},
 };
 
-constexpr std::size_t kCount = static_cast<std::size_t>(Added::kCount);
-static_assert(std::size(kEntries) == kCount, "every name has an entry");
-
-constexpr bool entriesInNameOrder()
-{
-    for (std::size_t i = 0; i < kCount; ++i) {
-        if (kEntries[i].name != static_cast<Added>(i))
-            return false;
-    }
-    return true;
-}
-static_assert(entriesInNameOrder(), "entry n of the table is the text of name n");
-
-constexpr std::array<const char*, kCount> kEnglish = TextColumn<&Entry::english>(kEntries);
-constexpr std::array<const char*, kCount> kSimplified = TextColumn<&Entry::simplified>(kEntries);
-constexpr std::array<const char*, kCount> kTraditional = TextColumn<&Entry::traditional>(kEntries);
+constexpr NamedTextTable kTable(kEntries);
 
 } // namespace
 
 const TextTable& AddedTextTable()
 {
-    static const TextTable table{kEnglish, kSimplified, kTraditional};
-    return table;
+    return kTable.table();
 }
 
 QString AddedText(Added entry)

@@ -129,6 +129,10 @@ enum class Added {
     CsvNotStep,
     PrintPreview,         // File menu item
     AboutVersion,
+    InUseField,           // compare and verify: whether a channel is in use
+    InUse,
+    NotInUse,
+    ProgramName,          // the title of every message box
     kCount
 };
 

@@ -3,9 +3,8 @@
 #include <iterator>
 
 // The main window's interface texts. Entry n is the same text in all three
-// lists; empty entries are numbers the window leaves unused. The misspelt
-// English wordings ("Cannel", "Clcok", "Call Selete") are the program's
-// established texts; keep them letter for letter.
+// lists; empty entries are numbers the window leaves unused. The Chinese
+// wordings are the program's established texts; keep them letter for letter.
 
 namespace lt {
 namespace {
@@ -77,7 +76,7 @@ const char* const kEnglish[] = {
     /*  63 */ "APO",
     /*  64 */ "CW",
     /*  65 */ "FMR",
-    /*  66 */ "Clcok",
+    /*  66 */ "Clock",
     /*  67 */ "Whisper",
     /*  68 */ "Key Beep",
     /*  69 */ "Compandor",
@@ -129,7 +128,7 @@ const char* const kEnglish[] = {
     /* 115 */ "Channel",
     /* 116 */ "CH + Freq",
     /* 117 */ "Frequency",
-    /* 118 */ "Manu",
+    /* 118 */ "Manual",
     /* 119 */ "Auto",
     /* 120 */ "10m",
     /* 121 */ "30m",
@@ -153,7 +152,7 @@ const char* const kEnglish[] = {
     /* 139 */ "ID",
     /* 140 */ "* # Delay",
     /* 141 */ "Group",
-    /* 142 */ "Manu",
+    /* 142 */ "Manual",
     /* 143 */ "Memory",
     /* 144 */ "Address Book",
     /* 145 */ "Group Call",
@@ -165,7 +164,7 @@ const char* const kEnglish[] = {
     /* 151 */ "Save",
     /* 152 */ "Expand Frequency",
     /* 153 */ "Ok",
-    /* 154 */ "Cannel",
+    /* 154 */ "Cancel",
     /* 155 */ "Clear all data ?",
     /* 156 */ "Remote Kill",
     /* 157 */ "Remote Stun",
@@ -250,7 +249,7 @@ const char* const kEnglish[] = {
     /* 236 */ "Write",
     /* 237 */ "Password not match",
     /* 238 */ "Frequency Band",
-    /* 239 */ "Call Selete",
+    /* 239 */ "Call Select",
     /* 240 */ "Group Code",
     /* 241 */ "Auto reset time(s)",
     /* 242 */ "Send ANI",

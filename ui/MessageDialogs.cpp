@@ -1,5 +1,6 @@
 #include "ui/MessageDialogs.h"
 
+#include "ui/AddedTexts.h"
 #include "ui/AppLang.h"
 #include "ui/FixedDialog.h"
 #include "ui/ModalSeam.h"
@@ -14,7 +15,7 @@ namespace {
 void makeFixed(QDialog& dialog, int width, int height)
 {
     MakeFixedDialog(dialog, width, height);
-    dialog.setWindowTitle(QString());
+    dialog.setWindowTitle(AddedText(Added::ProgramName));
 }
 
 QLabel* makeLabel(QDialog& dialog, const char* name, QRect geometry, int pixelSize)

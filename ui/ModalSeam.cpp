@@ -1,5 +1,6 @@
 #include "ui/ModalSeam.h"
 
+#include "ui/AddedTexts.h"
 #include "ui/ErrorReportText.h"
 
 #include <QDialog>
@@ -65,8 +66,8 @@ void showErrorReport(const QString& message)
         handlers().errorReport(message);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString(), message, QMessageBox::Ok);
-    box.exec();
+    QMessageBox box(QMessageBox::Critical, AddedText(Added::ProgramName), message, QMessageBox::Ok);
+    execModal(box);
 }
 
 void showSystemError(QWidget* parent, const QString& message)
@@ -75,8 +76,8 @@ void showSystemError(QWidget* parent, const QString& message)
         handlers().systemError(parent, message);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString(), message, QMessageBox::Ok, parent);
-    box.exec();
+    QMessageBox box(QMessageBox::Critical, AddedText(Added::ProgramName), message, QMessageBox::Ok, parent);
+    execModal(box);
 }
 
 void reportErrors(const std::function<void()>& handler)

@@ -1,5 +1,6 @@
 #include "ui/SizedMessageDialog.h"
 
+#include "ui/AddedTexts.h"
 #include "ui/AppLang.h"
 #include "ui/FixedDialog.h"
 #include "ui/ModalSeam.h"
@@ -23,7 +24,7 @@ TSizedMessageDlg::TSizedMessageDlg(QWidget* owner, const QString& message, const
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("TSizedMessageDlg"));
-    setWindowTitle(QString());
+    setWindowTitle(AddedText(Added::ProgramName));
     Label1 = new QLabel(message, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     // A list (a heading, then a line per item) reads down its left edge.

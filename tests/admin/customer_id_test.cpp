@@ -30,8 +30,10 @@ TEST_F(CustomerIdDialog, ListsEveryIdAndStartsAtZero)
     EXPECT_FALSE(list()->isEditable());
     EXPECT_EQ(list()->currentIndex(), 0);
     EXPECT_EQ(dialog.windowTitle(), "Dealer ID");
-    EXPECT_EQ(dialog.findChild<QPushButton*>("bCustom_W")->text(), QString::fromUtf8("写入"));
-    EXPECT_EQ(dialog.findChild<QPushButton*>("bCustom_R")->text(), QString::fromUtf8("读取"));
+    AppLang().fSetLangType(2);
+    TCustomIdDlg chinese(rig.program, rig.env);
+    EXPECT_EQ(chinese.findChild<QPushButton*>("bCustom_W")->text(), QString::fromUtf8("写入"));
+    EXPECT_EQ(chinese.findChild<QPushButton*>("bCustom_R")->text(), QString::fromUtf8("读取"));
 
     rig.program.customerId = 77;
     TCustomIdDlg another(rig.program, rig.env);

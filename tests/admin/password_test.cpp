@@ -64,7 +64,7 @@ TEST_F(RadioPassword, DialogTextsAndEntries)
     EXPECT_EQ(enterDialog.windowTitle(), "Password");
     EXPECT_EQ(enterDialog.findChild<QLabel*>("sPassword")->text(), "Input Password");
     EXPECT_EQ(enterDialog.findChild<QPushButton*>("OKBtn")->text(), "Ok");
-    EXPECT_EQ(enterDialog.findChild<QPushButton*>("CancelBtn")->text(), "Cannel");
+    EXPECT_EQ(enterDialog.findChild<QPushButton*>("CancelBtn")->text(), "Cancel");
 
     TNewPasswordDlg newDialog(rig.program, rig.env);
     EXPECT_EQ(newDialog.windowTitle(), "New Password");

@@ -61,7 +61,7 @@ TEST_F(ServicePrompt, Layout)
     TPasswordDlg prompt(context);
     EXPECT_TRUE(prompt.windowTitle().isEmpty());
     EXPECT_EQ(prompt.findChild<QPushButton*>("OKBtn")->text(), "Ok");
-    EXPECT_EQ(prompt.findChild<QPushButton*>("CancelBtn")->text(), "Cannel");
+    EXPECT_EQ(prompt.findChild<QPushButton*>("CancelBtn")->text(), "Cancel");
     QLineEdit* input = prompt.findChild<QLineEdit*>("eInput");
     EXPECT_EQ(input->echoMode(), QLineEdit::Password);
     EXPECT_EQ(input->font().pointSize(), 16);

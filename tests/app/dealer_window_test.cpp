@@ -126,10 +126,10 @@ TEST_F(DealerWindow, CompareListsTheDifferencesAndADoubleClickShowsWhereEachIsEd
     }));
     action("MenuFile_Compare")->trigger();
 
-    const QString pow = QString::number(program.model.channel(12).ChInfor_Pow());
-    const QString otherPow = QString::number(other.channel(12).ChInfor_Pow());
-    EXPECT_EQ(rows, (QStringList{QStringLiteral("12|ChInfor_Pow|%1|%2").arg(pow, otherPow),
-                                 QStringLiteral("VFO B|RxFreq|%1|%2").arg(FreqToText(program.model.vfoB().RxFreq()), FreqToText(other.vfoB().RxFreq())),
+    const QString pow = program.model.channel(12).ChInfor_Pow() == 1 ? QStringLiteral("High") : QStringLiteral("Low");
+    const QString otherPow = other.channel(12).ChInfor_Pow() == 1 ? QStringLiteral("High") : QStringLiteral("Low");
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("12|TX Power|%1|%2").arg(pow, otherPow),
+                                 QStringLiteral("VFO B|RX Frequency|%1|%2").arg(FreqToText(program.model.vfoB().RxFreq()), FreqToText(other.vfoB().RxFreq())),
                                  QStringLiteral("|SQL|5|7")}));
     EXPECT_EQ(shownAt, (QStringList{QStringLiteral("grid 5,12"), QStringLiteral("eFr_Freq_B"), QStringLiteral("cbSQL")}));
 }

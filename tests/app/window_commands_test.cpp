@@ -79,8 +79,8 @@ TEST_F(WindowCommands, VerifyRadioListsTheDifferingFields)
     const QStringList lines = user.messages()[1].split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], AddedText(Added::RadioDiffers));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("channel 12 TxFreq: file ")));
-    EXPECT_EQ(lines[2], QStringLiteral("SQL: file 5, radio 7"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("channel 12 TX Freq.: in the window "))) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("SQL: in the window 5, in the radio 7"));
 }
 
 TEST_F(WindowCommands, AFailedVerifyReadShowsOnlyTheTransferOutcome)
@@ -90,25 +90,25 @@ TEST_F(WindowCommands, AFailedVerifyReadShowsOnlyTheTransferOutcome)
     EXPECT_EQ(user.messages(), QStringList{QStringLiteral("Communication False")});
 }
 
-// The report names where each difference is in the interface language; the
-// field's own name and the values stay as the tool prints them.
-TEST_F(WindowCommands, TheVerifyReportNamesChannelsAndSidesInTheInterfaceLanguage)
+// The report names where each difference is in the interface language and
+// its two sides after what they are: the window's codeplug and the radio's.
+TEST_F(WindowCommands, TheVerifyReportNamesPlacesAndSidesInTheInterfaceLanguage)
 {
-    const std::vector<FieldDifference> differences{
-        {QStringLiteral("channel 12 TxFreq"), QStringLiteral("145.50000"), QStringLiteral("0")},
-        {QStringLiteral("ChannelUsedMap channel 40"), QStringLiteral("1"), QStringLiteral("0")},
-        {QStringLiteral("VFO B RxToneCode"), QStringLiteral("88.5"), QStringLiteral("Off")},
-        {QStringLiteral("SQL"), QStringLiteral("5"), QStringLiteral("7")},
+    const std::vector<ShownDifference> differences{
+        {{12, QChar(), QStringLiteral("TxFreq")}, QStringLiteral("發射頻率"), QStringLiteral("145.50000"), QStringLiteral("0")},
+        {{0, QLatin1Char('B'), QStringLiteral("RxToneCode")}, QStringLiteral("亞音頻解碼"), QStringLiteral("88.5"), QStringLiteral("Off")},
+        {{0, QChar(), QStringLiteral("SQL")}, QStringLiteral("靜噪等級"), QStringLiteral("5"), QStringLiteral("7")},
     };
     AppLang().fSetLangType(3);
     EXPECT_EQ(VerifyReport(differences, 30).split(QLatin1Char('\n')).mid(1),
-              (QStringList{QStringLiteral("信道 12 TxFreq：文件 145.50000，電台 0"), QStringLiteral("信道 40 ChannelUsedMap：文件 1，電台 0"),
-                           QStringLiteral("頻率模式 B RxToneCode：文件 88.5，電台 Off"), QStringLiteral("SQL：文件 5，電台 7")}));
+              (QStringList{QStringLiteral("信道 12 發射頻率：視窗中 145.50000，電台中 0"), QStringLiteral("頻率模式 B 亞音頻解碼：視窗中 88.5，電台中 Off"),
+                           QStringLiteral("靜噪等級：視窗中 5，電台中 7")}));
 }
 
 TEST_F(WindowCommands, ALongReportIsCut)
 {
-    std::vector<FieldDifference> many(40, FieldDifference{QStringLiteral("SQL"), QStringLiteral("1"), QStringLiteral("2")});
+    std::vector<ShownDifference> many(40, ShownDifference{{0, QChar(), QStringLiteral("SQL")}, QStringLiteral("SQL"), QStringLiteral("1"),
+                                                          QStringLiteral("2")});
     const QStringList lines = VerifyReport(many, 30).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 32);
     EXPECT_EQ(lines.last(), QStringLiteral("… and 10 more"));
@@ -149,7 +149,7 @@ TEST_F(WindowCommands, VerifyResultsAndImportErrorsFollowTheInterfaceLanguage)
     emulator.memory[ri::SQL.address] = 7;
     ASSERT_TRUE(VerifyRadio(env, program, nullptr).has_value());
     ASSERT_EQ(user.messages().size(), 2);
-    EXPECT_EQ(user.messages()[1], QStringLiteral("电台中的数据与写入当前数据时不同：\nSQL：文件 5，电台 7"));
+    EXPECT_EQ(user.messages()[1], QStringLiteral("电台中的数据与写入当前数据时不同：\n静噪等级：窗口中 5，电台中 7"));
 
     chosenCsv("Location,Frequency,Power\n1,145.000000,Medium\n");
     EXPECT_FALSE(ImportCsvClick(program, nullptr));

@@ -111,8 +111,8 @@ TEST_F(EditorTest, SpeakerListsStoreTheirItem)
     ASSERT_EQ(delay->count(), 201);
     EXPECT_EQ(delay->itemText(200), QStringLiteral("1000"));
     ASSERT_EQ(active->count(), 2);
-    EXPECT_EQ(active->itemText(0), QStringLiteral("低电平"));
-    EXPECT_EQ(active->itemText(1), QStringLiteral("高电平"));
+    EXPECT_EQ(active->itemText(0), QStringLiteral("Low"));
+    EXPECT_EQ(active->itemText(1), QStringLiteral("High"));
 
     delay->setCurrentIndex(7);
     leave(delay);
@@ -173,6 +173,7 @@ TEST_F(EditorTest, ShowsEveryFieldInItsControl)
 
 TEST_F(EditorTest, EveryControlIsThereWithItsCaption)
 {
+    reopenIn(2);
     EXPECT_EQ(dialog->size(), QSize(1095, 417));
     for (const char* name : {"ePinPian_W", "ePinPian_N", "ePinPian_W_Spe_1", "ePinPian_W_Spe_2", "eCtcPinPian_W",
                              "eDcsPinPian_W", "eMicGain", "ePga", "eMicGainFine", "eBatt_High", "eBatt_PowerOn",

@@ -35,6 +35,15 @@ protected:
         AppLang().fSetDetectType();
     }
 
+    // The editor opened again in another interface language (type 1 English,
+    // 2 Simplified, 3 Traditional Chinese).
+    void reopenIn(int language)
+    {
+        AppLang().fSetLangType(language);
+        dialog = std::make_unique<TAdjustmentDlg>(rig.program, rig.env);
+        dialog->show();
+    }
+
     template <class T>
     T* control(const char* name)
     {

@@ -36,6 +36,9 @@ protected:
 
 TEST_F(GridTest, GridsHaveTheirHeadersRowsAndHiddenEditors)
 {
+    reopenIn(2);
+    apc = grid("sgAPC");
+    sq = grid("sgSQ");
     const QStringList apcHeaders = {"序号", "频率", "高功率", "低功率", "接收调谐", "芯片Rfout"};
     const QStringList sqHeaders = {"序号", "频点以下", "SQ", "噪声", "窄带SQ", "窄带噪声"};
     ASSERT_EQ(apc->rowCount(), 20);

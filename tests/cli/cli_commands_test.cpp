@@ -5,6 +5,7 @@
 #include "codeplug/CodeplugDiff.h"
 #include "codeplug/PasswordRecord.h"
 #include "codeplug/RadioImageLayout.h"
+#include "ui/AppLang.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -163,6 +164,10 @@ TEST(CliVerify, JsonListsEveryDifference)
     EXPECT_EQ(list[1].toObject().value(QStringLiteral("field")).toString(), QStringLiteral("SQL"));
     EXPECT_EQ(list[1].toObject().value(QStringLiteral("file")).toString(), QStringLiteral("5"));
     EXPECT_EQ(list[1].toObject().value(QStringLiteral("radio")).toString(), QStringLiteral("9"));
+    // With no configuration file the labels are in the default language.
+    EXPECT_EQ(list[0].toObject().value(QStringLiteral("label")).toString(), QStringLiteral("超时预警(秒)"));
+    EXPECT_EQ(list[1].toObject().value(QStringLiteral("label")).toString(), QStringLiteral("静噪等级"));
+    AppLang().fSetDetectType();
 }
 
 TEST(CliCalibration, WritesTheFileAndReadsTheSameCalibrationBack)

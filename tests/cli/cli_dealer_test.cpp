@@ -32,6 +32,15 @@ protected:
         ASSERT_TRUE(SaveCodeplugFile(rig.path("b.kvf"), b).isEmpty());
     }
 
+    void TearDown() override { AppLang().fSetDetectType(); }
+
+    void configureLanguage(int language)
+    {
+        ProgramSettings settings;
+        settings.Language = language;
+        WriteConfigFile(rig.host.configPath, settings, BandLimits{});
+    }
+
     CliRig rig;
     CodeplugModel a, b;
 };
@@ -42,12 +51,15 @@ TEST_F(CliDiff, EqualFilesSaySoAndEndWithSuccess)
     EXPECT_TRUE(rig.out.endsWith(QStringLiteral(" hold the same codeplug\n"))) << rig.out.toStdString();
 }
 
-TEST_F(CliDiff, EveryDifferenceIsALineWithBothValuesAndTheStatusSaysDiffers)
+// Each line keeps the field's own name and values where scripts read them and
+// adds what the window calls the field, in the configured language.
+TEST_F(CliDiff, EveryDifferenceIsALineWithBothValuesAndItsLabelAndTheStatusSaysDiffers)
 {
+    configureLanguage(0);
     EXPECT_EQ(rig.run({QStringLiteral("diff"), rig.path("a.kvf"), rig.path("b.kvf")}), cli_exit::Differs);
     const QString pow = QString::number(a.channel(12).ChInfor_Pow());
     const QString otherPow = QString::number(b.channel(12).ChInfor_Pow());
-    EXPECT_EQ(rig.out, QStringLiteral("channel 12 ChInfor_Pow: %1 %2, %3 %4\nSQL: %1 5, %3 7\n")
+    EXPECT_EQ(rig.out, QStringLiteral("channel 12 ChInfor_Pow: %1 %2, %3 %4  [channel 12 TX Power]\nSQL: %1 5, %3 7  [SQL]\n")
                            .arg(rig.path("a.kvf"), pow, rig.path("b.kvf"), otherPow));
     EXPECT_EQ(rig.reason(), QStringLiteral("lt4402-cli: the codeplug files differ in 2 field(s)"));
 }
@@ -59,7 +71,9 @@ TEST_F(CliDiff, JsonListsTheDifferencesForMachines)
     EXPECT_EQ(json[QStringLiteral("a")].toString(), rig.path("a.kvf"));
     const QJsonArray differences = json[QStringLiteral("differences")].toArray();
     ASSERT_EQ(differences.size(), 2);
+    EXPECT_EQ(differences[0].toObject()[QStringLiteral("label")].toString(), QStringLiteral("信道 12 发射功率"));
     EXPECT_EQ(differences[1].toObject(), (QJsonObject{{QStringLiteral("field"), QStringLiteral("SQL")},
+                                                      {QStringLiteral("label"), QStringLiteral("静噪等级")},
                                                       {QStringLiteral("a"), QStringLiteral("5")},
                                                       {QStringLiteral("b"), QStringLiteral("7")}}));
 }

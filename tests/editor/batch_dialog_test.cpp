@@ -81,7 +81,7 @@ TEST_F(BatchDialogTest, TheInitialValuesFillChannelOne)
         EXPECT_EQ(child<QComboBox>(dialog, "cbChBatchBUS")->currentText(), QStringLiteral("OFF"));
         EXPECT_EQ(child<QComboBox>(dialog, "cbEndCh")->count(), 240);
         EXPECT_EQ(child<QLabel>(dialog, "sStep")->text(), QStringLiteral("Step(MHz)"));
-        EXPECT_EQ(child<QPushButton>(dialog, "CancelBtn")->text(), QStringLiteral("Cannel"));
+        EXPECT_EQ(child<QPushButton>(dialog, "CancelBtn")->text(), QStringLiteral("Cancel"));
         clickOk(dialog);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     });

@@ -58,7 +58,7 @@ TEST_F(FunctionSettingsTest, StoredValueShownItemAndValueAfterLeaving)
         {cp::TOA, 10, "10", 10, "OFF", 0},
         {cp::SQL, 9, "9", 9, "0", 0},
         {cp::SCAN, 2, "Seek", 2, "Time", 0},
-        {cp::KeyLock, 0, "Manu", 0, "Auto", 1},
+        {cp::KeyLock, 0, "Manual", 0, "Auto", 1},
         {cp::DoubleWatch, 1, "On", 1, "Off", 2},
         {cp::Language, 1, "English", 1, "Chinese", 0},
         {cp::ROG, 3, "3", 3, "OFF", 0},

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
@@ -74,15 +75,18 @@ protected:
     AdminRig rig;
 };
 
+// The dialog's established Chinese texts; a fresh program has no file chosen,
+// so the file field starts empty.
 TEST_F(UpdateDialog, ControlsAndTexts)
 {
+    AppLang().fSetLangType(2);
     TUpdateDlg dialog(rig.program, rig.env, *rig.download);
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("升级对讲机软件"));
     EXPECT_EQ(dialog.findChild<QPushButton*>("bUpdateFont")->text(), QString::fromUtf8("选择文件"));
     EXPECT_EQ(dialog.findChild<QPushButton*>("bUpdate")->text(), QString::fromUtf8("更新字库"));
     EXPECT_EQ(dialog.findChild<QPushButton*>("bUpdateMcu")->text(), QString::fromUtf8("更新主芯片"));
     EXPECT_EQ(dialog.findChild<QLabel*>("Label1")->text(), QString::fromUtf8("文件代码"));
-    EXPECT_EQ(dialog.findChild<QLineEdit*>("urlOpen_eep")->text(), QStringLiteral("C:\\"));
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("urlOpen_eep")->text(), QString());
     EXPECT_TRUE(dialog.findChild<QPushButton*>("OKBtn")->isHidden());
     EXPECT_TRUE(dialog.findChild<QPushButton*>("CancelBtn")->isHidden());
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
@@ -139,14 +143,14 @@ TEST_F(UpdateDialog, ChosenFileOutlivesTheDialogButTheOffsetDoesNot)
         EXPECT_EQ(rig.download->DataOffset_DL, 0x12345);
     }
     ASSERT_EQ(user.fileRequests.size(), 1u);
-    EXPECT_EQ(user.fileRequests[0].filter,
-              QString::fromUtf8("二进制文件(*.HEX,*.HCN,*.BIN)|*.HEX;*.HCN;*.BIN;*.hex;*.hcn;*.bin"));
+    EXPECT_EQ(user.fileRequests[0].filter, QStringLiteral("Binary file(*.HEX,*.HCN,*.BIN)|*.HEX;*.HCN;*.BIN;*.hex;*.hcn;*.bin"));
 
     TUpdateDlg again(rig.program, rig.env, *rig.download);
     EXPECT_EQ(rig.download->path, path);
     EXPECT_EQ(rig.download->fileChosen, 1);
     EXPECT_EQ(rig.download->DataOffset_DL, 0);
     EXPECT_EQ(again.eDataOffset_DL->text(), "0");
+    EXPECT_EQ(again.urlOpen_eep->text(), QDir::toNativeSeparators(path));
 
     // Typing a path changes nothing; a cancelled file dialog neither.
     QTest::keyClicks(again.urlOpen_eep, "/elsewhere.bin");
@@ -161,7 +165,7 @@ TEST_F(UpdateDialog, DataDownloadSendsOneFramePerPageAtTheOffset)
     auto dialog = openDialog(user, writeFile("font.hcn", file), "12345");
     dialog->bUpdate->click();
 
-    EXPECT_EQ(user.transferTitles, QStringList{QString::fromUtf8("下载")});
+    EXPECT_EQ(user.transferTitles, QStringList{QStringLiteral("Download")});
     EXPECT_EQ(user.messages(), QStringList{"SUCCESS"});
     EXPECT_EQ(user.transferProgress, std::vector<int>{100});
     EXPECT_FALSE(rig.download->file.isOpen());
@@ -304,7 +308,7 @@ TEST_F(UpdateDialog, FirmwareGoesInBlocksOf160ThenTheTwoEndCommands)
 
     EXPECT_TRUE(user.systemErrors.isEmpty());
     EXPECT_EQ(user.messages(), QStringList{"SUCCESS"});
-    EXPECT_EQ(user.transferTitles, QStringList{QString::fromUtf8("下载")});
+    EXPECT_EQ(user.transferTitles, QStringList{QStringLiteral("Download")});
     EXPECT_FALSE(rig.download->file.isOpen());
 
     const std::vector<QByteArray> sent = rig.sentMessages();
@@ -346,7 +350,7 @@ TEST_F(UpdateDialog, WrongSumShowsTheCodeErrorAndSendsNothing)
         auto dialog = openDialog(user, writeFile("main.bin", file), offset);
         dialog->bUpdateMcu->click();
     }
-    EXPECT_EQ(user.systemErrors, QStringList(2, QString::fromUtf8("文件代码错误")));
+    EXPECT_EQ(user.systemErrors, QStringList(2, QStringLiteral("File code error")));
     EXPECT_EQ(user.count("TProgramDialog"), 0);
     EXPECT_TRUE(rig.backend.writtenReports.empty());
     EXPECT_FALSE(rig.download->file.isOpen());
@@ -365,7 +369,7 @@ TEST_F(UpdateDialog, FileThatCannotBeOpenedShowsTheFileError)
     dialog->bUpdate->click();
     dialog->bUpdateMcu->click();
 
-    EXPECT_EQ(user.systemErrors, QStringList(4, QString::fromUtf8("文件错误")));
+    EXPECT_EQ(user.systemErrors, QStringList(4, QStringLiteral("File error")));
     EXPECT_EQ(user.count("TProgramDialog"), 0);
     EXPECT_TRUE(rig.backend.writtenReports.empty());
 }

@@ -228,7 +228,7 @@ TEST(TransferTitles, ByOperation)
     EXPECT_EQ(TransferTitle(op::Codeplug, kDirectionRead), MainText(247));
     EXPECT_EQ(TransferTitle(op::WriteAll, kDirectionWrite), MainText(248));
     EXPECT_EQ(TransferTitle(op::Calibration, kDirectionWrite), MainText(248));
-    EXPECT_EQ(TransferTitle(op::FirmwareUpdate, kDirectionWrite), QString::fromUtf8("下载"));
+    EXPECT_EQ(TransferTitle(op::FirmwareUpdate, kDirectionWrite), QStringLiteral("Download"));
     EXPECT_TRUE(TransferTitle(op::CustomerId, kDirectionRead).isEmpty());
     EXPECT_TRUE(TransferTitle(op::RadioPassword, kDirectionWrite).isEmpty());
     AppLang().fSetDetectType();

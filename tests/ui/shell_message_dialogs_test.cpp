@@ -26,15 +26,15 @@ TEST(MessageDialogs, TheCloseBoxMeansCancel)
 TEST(MessageDialogs, ButtonsGiveTheirResults)
 {
     TMyWarnDlg_3 dialog(nullptr);
-    dialog.setCaptions(QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cannel"));
+    dialog.setCaptions(QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel"));
     dialog.show();
     dialog.NoBtn->click();
     EXPECT_EQ(dialog.result(), mrNo);
-    EXPECT_EQ(dialog.CancelBtn->text(), QStringLiteral("Cannel"));
+    EXPECT_EQ(dialog.CancelBtn->text(), QStringLiteral("Cancel"));
 
     ModalScript script;
     script.answer(mrNo).answer(mrOK).answer(mrCancel);
-    EXPECT_FALSE(ConfirmOkCancel(nullptr, QStringLiteral("m"), QStringLiteral("Ok"), QStringLiteral("Cannel")))
+    EXPECT_FALSE(ConfirmOkCancel(nullptr, QStringLiteral("m"), QStringLiteral("Ok"), QStringLiteral("Cancel")))
         << "only OK confirms";
     EXPECT_EQ(AskYesNoCancel(nullptr, QStringLiteral("m"), QStringLiteral("y"), QStringLiteral("n"), QStringLiteral("c")),
               mrOK);
