@@ -19,10 +19,12 @@
 #include "transferui/TransferRun.h"
 #include "ui/AddedTexts.h"
 #include "ui/AppLang.h"
+#include "ui/FileProblemText.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/MessageDialogs.h"
 #include "ui/Mnemonic.h"
 #include "ui/ModalSeam.h"
+#include "ui/SizedMessageDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -384,11 +386,23 @@ void TForm1::MenuFile_OpenClick()
     PageControl_Home->setCurrentWidget(channelPage_);
     channelPage_->focusGrid();
     const QString path = askOpenFileName({this, MainText(150), kCodeplugFilter, QString()});
-    if (path.isEmpty() || !LoadCodeplugFile(path, program_.model))
-        return;
+    if (!path.isEmpty())
+        OpenCodeplugFile(path);
+}
+
+bool TForm1::OpenCodeplugFile(const QString& path)
+{
+    // The codeplug, its unsaved mark and its history stay as they are unless
+    // the file is a whole codeplug.
+    const FileRead read = LoadCodeplugFile(path, program_.model);
+    if (!read) {
+        ShowSizedMessage(this, FileProblemText(path, read));
+        return false;
+    }
     source_ = {QFileInfo(path).fileName(), {}};
     FullRefresh();
     program_.history.startFresh();
+    return true;
 }
 
 bool TForm1::MenuFile_SaveClick()

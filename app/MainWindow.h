@@ -39,6 +39,9 @@ public:
     // Commands (menu items and tool buttons).
     void MenuFile_NewClick();
     void MenuFile_OpenClick();
+    // Opens a codeplug file through the one file check; a refused file is
+    // said so and changes nothing. True when it was opened.
+    bool OpenCodeplugFile(const QString& path);
     bool MenuFile_SaveClick(); // false when a chosen file could not be written
     void MenuEdit_ReadClick();
     void MenuEdit_WriteClick();

@@ -33,10 +33,7 @@ QString WriteRecoveryCopy(const QString& path, const CodeplugModel& model)
 
 bool ReadRecoveryCopy(const QString& path, CodeplugModel& model)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() != static_cast<qint64>(cp::kBlockSize))
-        return false;
-    return LoadCodeplugFile(path, model);
+    return static_cast<bool>(LoadCodeplugFile(path, model));
 }
 
 void RemoveRecoveryCopy(const QString& path)

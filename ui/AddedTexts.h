@@ -127,6 +127,13 @@ enum class Added {
     CsvTransmitOutsideBands,
     CsvNotDuplex,
     CsvNotStep,
+    // Why a file is not opened as a codeplug: the file, then the details.
+    FileNotFound,         // file
+    FileIsFolder,         // file
+    FileNotRegular,       // file
+    FileCannotOpen,       // file, the system's reason
+    FileCannotRead,       // file, the system's reason
+    FileWrongSize,        // file, its size, the size of a codeplug file
     // A value a radio cannot hold: where it is, then what is wrong.
     ValueInChannel,       // channel, column, what is wrong
     ValueOfSide,          // the side, its field, what is wrong
