@@ -152,6 +152,15 @@ constexpr Entry kEntries[] = {
     {Added::ValueNoReceiveFrequency, "in use without a receive frequency", "已使用但没有接收频率", "已使用但沒有接收頻率"},
     {Added::ValueOutsideBands, "%1 MHz is outside the bands %2 or %3 MHz", "%1 MHz 不在频段 %2 或 %3 MHz 之内", "%1 MHz 不在頻段 %2 或 %3 MHz 之內"},
     {Added::ValueNotInList, "%1 is not one of the list's values", "%1 不是列表中的值", "%1 不是列表中的值"},
+    {Added::ValuesOpened, "%1 holds values a radio cannot hold. It was opened and can be edited, but it is not written to a radio until they are changed:",
+     "%1 中有电台无法接受的值。文件已打开，可以编辑，但在修改这些值之前不会写入电台：", "%1 中有電台無法接受的值。文件已打開，可以編輯，但在修改這些值之前不會寫入電台："},
+    {Added::TitleNew, "new", "新建", "新建"},
+    {Added::TitleReadFromRadio, "read from radio", "从电台读取", "從電台讀取"},
+    {Added::SaveAs, "Save As…", "另存为…", "另存為…"},
+    {Added::RecentFiles, "Recent files", "最近的文件", "最近的文件"},
+    {Added::ClearRecentFiles, "Clear", "清除", "清除"},
+    {Added::UnsavedChanges, "The codeplug has unsaved changes. Save them first?", "数据有未保存的修改。是否先保存？", "數據有未儲存的修改。是否先儲存？"},
+    {Added::Save, "Save", "保存", "儲存"},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Added::kCount);

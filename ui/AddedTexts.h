@@ -141,6 +141,14 @@ enum class Added {
     ValueNoReceiveFrequency,
     ValueOutsideBands,    // frequency, V band, U band
     ValueNotInList,       // the value
+    ValuesOpened,         // file; followed by the values, one a line
+    TitleNew,             // the window's title: a codeplug from no file or radio
+    TitleReadFromRadio,   // the window's title: a codeplug read from the radio
+    SaveAs,               // File menu item
+    RecentFiles,          // File menu item
+    ClearRecentFiles,
+    UnsavedChanges,
+    Save,
     kCount
 };
 

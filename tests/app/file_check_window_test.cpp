@@ -21,12 +21,15 @@ TEST_F(FileCheckWindow, OpenAndCompareRefuseWhatIsNoCodeplugAndKeepTheWork)
             const QString file = bad.make(folder);
             const Block before = bytes();
             const QString title = window->windowTitle();
+            // Open asks about the unsaved changes first: "Discard" lets it go
+            // on to the file, and the refusal must still keep them.
+            const bool asks = QLatin1String(command) == QLatin1String("MenuFile_Open");
             ModalScript script;
-            script.openFile(file);
+            script.answer(mrNo).openFile(file);
             action(command)->trigger();
 
-            ASSERT_EQ(script.shown.size(), 1u) << bad.name << ' ' << command;
-            const QString message = script.shown[0].message;
+            ASSERT_EQ(script.shown.size(), asks ? 2u : 1u) << bad.name << ' ' << command;
+            const QString message = script.shown.back().message;
             EXPECT_EQ(message, FileProblemText(file, ReadCodeplugFile(file))) << bad.name << ' ' << command;
             EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file))) << message.toStdString();
             if (bad.fault == FileFault::WrongSize) {
@@ -52,7 +55,7 @@ TEST_F(FileCheckWindow, TheMessageSpeaksTheInterfaceLanguage)
         window->SetLanguage(c.language);
         ModalScript script;
         script.openFile(file);
-        action("MenuFile_Open")->trigger();
+        action("MenuFile_Compare")->trigger();
         ASSERT_EQ(script.shown.size(), 1u);
         EXPECT_TRUE(script.shown[0].message.contains(QString::fromUtf8(c.words))) << script.shown[0].message.toStdString();
     }
