@@ -59,6 +59,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    bool closed = false;
     Program program;
     std::unique_ptr<TForm1> window;
 };
