@@ -3,6 +3,9 @@
 #include "app/RecoveryKeeper.h"
 #include "hid/TransferClock.h"
 #include "program/ConfigFile.h"
+#include "support/RadioRig.h"
+#include "support/TransferDialogDriver.h"
+#include "transfer/TransferEnvironment.h"
 #include "program/RecoveryCopy.h"
 #include "ui/AddedTexts.h"
 #include "ui/AppLang.h"
@@ -281,6 +284,38 @@ TEST_F(FileCommands, ACopyOfARunningProgramIsNeitherOfferedNorRemoved)
     keeper->discard();
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("data/recovery-2.kvf"))));
     EXPECT_TRUE(QFileInfo(first).isFile()) << "the first one's copy stays";
+}
+
+
+// Read from radio replaces the codeplug too: Cancel keeps the edit and sends
+// nothing; Discard lets the read run.
+TEST(FileCommandsRead, UnsavedChangesAreAskedAboutBeforeARead)
+{
+    AppLang().SetInterfaceLanguage(0);
+    RadioRig rig;
+    const ProgramTransferEnvironment installed(rig.env);
+    RadioImage sample;
+    FillSampleRadioMemory(sample);
+    std::copy(sample.bytes.begin(), sample.bytes.end(), rig.emulator.memory.begin());
+    QTemporaryDir dir;
+    TForm1 window(rig.program, dir.filePath(QStringLiteral("_config.ini")));
+    window.FullRefresh();
+    rig.program.history.startFresh();
+    rig.program.model.set(cp::SQL, 9);
+    {
+        TransferDialogDriver driver(rig.clock);
+        driver.answer(QStringLiteral("TMyWarnDlg_3"), mrCancel);
+        window.MenuEdit_ReadClick();
+        EXPECT_EQ(driver.count(QStringLiteral("TMyWarnDlg_3")), 1);
+        EXPECT_TRUE(driver.transferTitles.isEmpty()) << "nothing read";
+        EXPECT_EQ(rig.program.model.get(cp::SQL), 9u);
+    }
+    TransferDialogDriver driver(rig.clock);
+    driver.answer(QStringLiteral("TMyWarnDlg_3"), mrNo);
+    window.MenuEdit_ReadClick();
+    EXPECT_EQ(driver.transferTitles.size(), 1);
+    EXPECT_FALSE(rig.program.history.isModified());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("read from radio — LT-4402"));
 }
 
 } // namespace
