@@ -287,6 +287,29 @@ TEST_F(FileCommands, ACopyOfARunningProgramIsNeitherOfferedNorRemoved)
 }
 
 
+TEST_F(FileCommands, RestoringACopyAsksAboutUnsavedChangesFirst)
+{
+    const QString first = path(QStringLiteral("data/recovery.kvf"));
+    CodeplugModel crashed = program.model;
+    crashed.set(cp::SQL, 0);
+    ASSERT_TRUE(WriteRecoveryCopy(first, crashed).isEmpty());
+    VirtualClock clock;
+    auto* keeper = new RecoveryKeeper(*window, clock, first);
+    const Block edited = bytes();
+    {
+        ModalScript script;
+        script.answer(mrOK).answer(mrCancel); // restore, then cancel at the question
+        keeper->offerRestore();
+        ASSERT_EQ(script.shown.size(), 2u);
+        EXPECT_EQ(script.shown[1].message, AddedText(Added::UnsavedChanges));
+        EXPECT_EQ(bytes(), edited);
+    }
+    ModalScript script;
+    script.answer(mrOK).answer(mrNo); // restore, discarding the edit
+    keeper->offerRestore();
+    EXPECT_EQ(program.model.get(cp::SQL), 0u);
+}
+
 // Read from radio replaces the codeplug too: Cancel keeps the edit and sends
 // nothing; Discard lets the read run.
 TEST(FileCommandsRead, UnsavedChangesAreAskedAboutBeforeARead)
