@@ -4,6 +4,7 @@
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/CodeplugModel.h"
 #include "ui/AddedTexts.h"
+#include "ui/FileProblemText.h"
 #include "ui/ModalSeam.h"
 #include "ui/SizedMessageDialog.h"
 
@@ -23,14 +24,11 @@ std::optional<std::vector<FieldDifference>> CompareWithFileClick(const CodeplugM
     const QString path = askOpenFileName({owner, AddedText(Added::CompareWithFile), kCodeplugFilter, QString()});
     if (path.isEmpty())
         return std::nullopt;
-    // Only a whole file: the rest of a short one would be made up and listed
-    // as differences the file does not hold.
     CodeplugModel file;
     file.bands = model.bands;
-    file.SetCodeplugDefaults();
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() != static_cast<qint64>(cp::kBlockSize) || !LoadCodeplugFile(path, file)) {
-        ShowSizedMessage(owner, AddedText(Added::CannotReadFile));
+    const FileRead read = LoadCodeplugFile(path, file);
+    if (!read) {
+        ShowSizedMessage(owner, FileProblemText(path, read));
         return std::nullopt;
     }
 
@@ -39,7 +37,7 @@ std::optional<std::vector<FieldDifference>> CompareWithFileClick(const CodeplugM
         ShowSizedMessage(owner, AddedText(Added::CodeplugsEqual));
         return differences;
     }
-    TCompareDlg dialog(WithoutRepeats(ShowDifferences(differences, model, file)), info.fileName(), owner);
+    TCompareDlg dialog(WithoutRepeats(ShowDifferences(differences, model, file)), QFileInfo(path).fileName(), owner);
     QObject::connect(&dialog, &TCompareDlg::showDifference, &dialog, show);
     execModal(dialog);
     return differences;

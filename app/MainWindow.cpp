@@ -11,6 +11,7 @@
 #include "app/WindowPlacement.h"
 #include "codeplug/Backups.h"
 #include "codeplug/CodeplugFile.h"
+#include "codeplug/RadioValueCheck.h"
 #include "editor/ChannelPage.h"
 #include "editor/ChannelRowCommands.h"
 #include "editor/DifferenceControls.h"
@@ -21,13 +22,21 @@
 #include "transferui/TransferRun.h"
 #include "ui/AddedTexts.h"
 #include "ui/AppLang.h"
+#include "ui/ErrorReportText.h"
+#include "ui/FileProblemText.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/MessageDialogs.h"
 #include "ui/Mnemonic.h"
 #include "ui/ModalSeam.h"
+#include "ui/SizedMessageDialog.h"
+#include "ui/ValueProblemLines.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -48,7 +57,28 @@ namespace lt {
 
 namespace {
 
-const QString kCodeplugFilter = QStringLiteral("Korvo File(*.Kvf)|*.Kvf");
+// The system's names are case-sensitive on Linux: a file saved elsewhere as
+// club.kvf must be listed too.
+const QString kCodeplugFilter = QStringLiteral("Korvo File(*.Kvf)|*.Kvf;*.kvf;*.KVF");
+
+// A name typed without an extension gets the codeplug file's; one typed with
+// an extension keeps it.
+QString withCodeplugSuffix(const QString& path)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".Kvf") : path;
+}
+
+// The first local codeplug file among the dropped ones; empty when none.
+QString droppedCodeplug(const QMimeData* data)
+{
+    if (!data)
+        return {};
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("kvf"), Qt::CaseInsensitive) == 0)
+            return url.toLocalFile();
+    }
+    return {};
+}
 
 QToolButton* makeToolButton(QToolBar* bar, const char* name, const char* icon)
 {
@@ -74,6 +104,7 @@ TForm1::TForm1(Program& program, QString configPath, QWidget* parent)
     : QMainWindow(parent)
     , program_(program)
     , configPath_(std::move(configPath))
+    , recent_(RecentFiles::Read(configPath_))
 {
     initIconResources();
     setObjectName(QStringLiteral("TForm1"));
@@ -129,6 +160,7 @@ TForm1::TForm1(Program& program, QString configPath, QWidget* parent)
         emit historyChanged();
     };
     program_.history.startFresh();
+    setAcceptDrops(true);
 
     // A first start has a 1050 x 602 client area below the menu bar; later
     // starts come up where the window was left. The pages take whatever the
@@ -153,9 +185,13 @@ void TForm1::addEditCommands()
 void TForm1::showHistoryState()
 {
     undoCommands_->update();
-    // The title marks a codeplug that differs from the one last saved,
-    // opened, created or read.
-    setWindowTitle((program_.history.isModified() ? QStringLiteral("*") : QString()) + MainText(0));
+    // The title names the codeplug and marks one that differs from what was
+    // last saved, opened, created or read.
+    const QString name = !source_.fileName.isEmpty() ? source_.fileName
+                         : source_.readAt.isValid() ? AddedText(Added::TitleReadFromRadio)
+                                                    : AddedText(Added::TitleNew);
+    setWindowTitle(name + (program_.history.isModified() ? QStringLiteral("*") : QString()) + QStringLiteral(" — ")
+                   + MainText(0));
 }
 
 void TForm1::buildMenus()
@@ -169,6 +205,10 @@ void TForm1::buildMenus()
     MenuFile_Open = makeAction(this, "MenuFile_Open");
     MenuFile_Save = makeAction(this, "MenuFile_Save");
     MenuFile_Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    MenuFile_New->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    MenuFile_Open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    MenuFile_SaveAs = makeAction(this, "MenuFile_SaveAs");
+    MenuFile_SaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     MenuFile_Exit = makeAction(this, "MenuFile_Exit");
     MenuFile_ImportCsv = makeAction(this, "MenuFile_ImportCsv");
     MenuFile_ExportCsv = makeAction(this, "MenuFile_ExportCsv");
@@ -177,7 +217,11 @@ void TForm1::buildMenus()
     MenuFile_PrintPreview = makeAction(this, "MenuFile_PrintPreview");
     MenuFile_ExportPdf = makeAction(this, "MenuFile_ExportPdf");
     MenuFile_Compare = makeAction(this, "MenuFile_Compare");
-    MenuFile->addActions({MenuFile_New, MenuFile_Open, MenuFile_Save, MenuFile_ImportCsv, MenuFile_ExportCsv});
+    MenuFile->addActions({MenuFile_New, MenuFile_Open});
+    MenuFile_Recent = MenuFile->addMenu(QString());
+    MenuFile_Recent->setObjectName(QStringLiteral("MenuFile_Recent"));
+    connect(MenuFile_Recent, &QMenu::aboutToShow, this, &TForm1::fillRecentMenu);
+    MenuFile->addActions({MenuFile_Save, MenuFile_SaveAs, MenuFile_ImportCsv, MenuFile_ExportCsv});
     MenuFile->addSeparator();
     MenuFile->addActions({MenuFile_Print, MenuFile_PrintPreview, MenuFile_ExportPdf, MenuFile_Compare});
     MenuFile->addSeparator();
@@ -217,6 +261,7 @@ void TForm1::buildMenus()
     connect(MenuFile_New, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_NewClick(); }); });
     connect(MenuFile_Open, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_OpenClick(); }); });
     connect(MenuFile_Save, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_SaveClick(); }); });
+    connect(MenuFile_SaveAs, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_SaveAsClick(); }); });
     connect(MenuFile_Exit, &QAction::triggered, this, &QWidget::close);
     connect(MenuEdit_Read, &QAction::triggered, this, [this] { reportErrors([this] { MenuEdit_ReadClick(); }); });
     connect(MenuEdit_Write, &QAction::triggered, this, [this] { reportErrors([this] { MenuEdit_WriteClick(); }); });
@@ -334,6 +379,9 @@ void TForm1::FullRefresh()
     MenuFile_New->setText(MainText(2));
     MenuFile_Open->setText(MainText(3));
     MenuFile_Save->setText(MainText(4));
+    MenuFile_SaveAs->setText(WithMnemonic(AddedText(Added::SaveAs), QLatin1Char('A')));
+    MenuFile_Recent->setTitle(WithMnemonic(AddedText(Added::RecentFiles), QLatin1Char('R')));
+    fillRecentMenu();
     MenuFile_Exit->setText(MainText(5));
     MenuEdit->setTitle(MainText(6));
     MenuEdit_Read->setText(MainText(7));
@@ -382,15 +430,20 @@ void TForm1::WriteConfiguration()
     channelPage_->storeGridSizes(program_.settings);
     program_.settings.window = CurrentPlacement(*this);
     WriteConfigFile(configPath_, program_.settings, program_.model.bands);
+    recent_.write(configPath_);
 }
 
 void TForm1::MenuFile_NewClick()
 {
     prepareCommand();
-    if (!ConfirmOkCancel(this, MainText(155), MainText(153), MainText(154)))
+    // Unsaved changes get their own question; without any, the clearing is
+    // still asked for.
+    if (program_.history.isModified() ? !MaySetCodeplugAside()
+                                      : !ConfirmOkCancel(this, MainText(155), MainText(153), MainText(154)))
         return;
     program_.model.SetCodeplugDefaults();
     source_ = {};
+    currentFile_.clear();
     FullRefresh();
     program_.history.startFresh();
 }
@@ -400,12 +453,52 @@ void TForm1::MenuFile_OpenClick()
     prepareCommand();
     PageControl_Home->setCurrentWidget(channelPage_);
     channelPage_->focusGrid();
-    const QString path = askOpenFileName({this, MainText(150), kCodeplugFilter, QString()});
-    if (path.isEmpty() || !LoadCodeplugFile(path, program_.model))
+    if (!MaySetCodeplugAside())
         return;
+    const QString path = askOpenFileName({this, MainText(150), kCodeplugFilter, QString(), recent_.folder()});
+    if (path.isEmpty())
+        return;
+    recent_.setFolder(QFileInfo(path).absolutePath());
+    OpenCodeplugFile(path);
+}
+
+bool TForm1::OpenFile(const QString& path)
+{
+    prepareCommand();
+    return MaySetCodeplugAside() && OpenCodeplugFile(path);
+}
+
+void TForm1::OpenArguments(const QStringList& arguments)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            OpenFile(QFileInfo(argument).absoluteFilePath());
+            return;
+        }
+    }
+}
+
+bool TForm1::OpenCodeplugFile(const QString& path)
+{
+    // The codeplug, its unsaved mark and its history stay as they are unless
+    // the file is a whole codeplug.
+    const FileRead read = LoadCodeplugFile(path, program_.model);
+    if (!read) {
+        ShowSizedMessage(this, FileProblemText(path, read));
+        return false;
+    }
+    // Checked as the file holds them: the refresh puts some stray values
+    // right on its own.
+    const std::vector<ValueProblem> problems = CheckRadioValues(program_.model);
     source_ = {QFileInfo(path).fileName(), {}};
+    currentFile_ = QFileInfo(path).absoluteFilePath();
     FullRefresh();
     program_.history.startFresh();
+    remember(path);
+    if (!problems.empty())
+        ShowSizedMessage(this, AddedText(Added::ValuesOpened).arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n')
+                                   + ValueProblemLines(problems));
+    return true;
 }
 
 bool TForm1::MenuFile_SaveClick()
@@ -413,9 +506,25 @@ bool TForm1::MenuFile_SaveClick()
     prepareCommand();
     PageControl_Home->setCurrentWidget(channelPage_);
     channelPage_->focusGrid();
-    const QString path = askSaveFileName({this, MainText(151), kCodeplugFilter, QStringLiteral("Kvf")});
-    if (path.isEmpty())
-        return true;
+    return currentFile_.isEmpty() ? saveAs() : saveTo(currentFile_);
+}
+
+bool TForm1::MenuFile_SaveAsClick()
+{
+    prepareCommand();
+    PageControl_Home->setCurrentWidget(channelPage_);
+    channelPage_->focusGrid();
+    return saveAs();
+}
+
+bool TForm1::saveAs()
+{
+    const QString path = askSaveFileName({this, MainText(151), kCodeplugFilter, QStringLiteral("Kvf"), recent_.folder()});
+    return !path.isEmpty() && saveTo(withCodeplugSuffix(path));
+}
+
+bool TForm1::saveTo(const QString& path)
+{
     // A save that silently failed could let the close prompt end the program
     // with the codeplug lost, so a failure is always reported.
     const QString error = SaveCodeplugFile(path, program_.model);
@@ -424,17 +533,73 @@ bool TForm1::MenuFile_SaveClick()
         return false;
     }
     source_ = {QFileInfo(path).fileName(), {}};
+    currentFile_ = QFileInfo(path).absoluteFilePath();
     program_.history.markClean();
+    showHistoryState();
+    remember(path);
     return true;
+}
+
+void TForm1::remember(const QString& path)
+{
+    recent_.add(path);
+    writeRecent();
+}
+
+void TForm1::writeRecent()
+{
+    try {
+        recent_.write(configPath_);
+    } catch (const ConfigWriteError& error) {
+        showErrorReport(ErrorReportText(error));
+    }
+}
+
+void TForm1::fillRecentMenu()
+{
+    if (recent_.dropMissing())
+        writeRecent();
+    MenuFile_Recent->clear();
+    int n = 0;
+    for (const QString& file : recent_.files()) {
+        QString shown = QDir::toNativeSeparators(file);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = MenuFile_Recent->addAction(QStringLiteral("&%1 %2").arg(++n).arg(shown));
+        connect(item, &QAction::triggered, this, [this, file] { reportErrors([this, file] { OpenFile(file); }); });
+    }
+    MenuFile_Recent->addSeparator();
+    QAction* clear = MenuFile_Recent->addAction(WithMnemonic(AddedText(Added::ClearRecentFiles), QLatin1Char('C')));
+    clear->setObjectName(QStringLiteral("MenuFile_RecentClear"));
+    clear->setEnabled(n > 0);
+    connect(clear, &QAction::triggered, this, [this] {
+        recent_.clear();
+        writeRecent();
+    });
+}
+
+bool TForm1::MaySetCodeplugAside()
+{
+    return askToSave(AddedText(Added::UnsavedChanges), AddedText(Added::Save), AddedText(Added::Discard));
+}
+
+bool TForm1::askToSave(const QString& message, const QString& save, const QString& discard)
+{
+    if (!program_.history.isModified())
+        return true;
+    const int answer = AskYesNoCancel(this, message, save, discard, MainText(154));
+    return answer == mrNo || (answer == mrOK && MenuFile_SaveClick());
 }
 
 void TForm1::MenuEdit_ReadClick()
 {
     prepareCommand();
+    if (!MaySetCodeplugAside())
+        return;
     if (!RunTransfer(ProgramTransferEnvironment::current(), program_, this, op::Codeplug, kDirectionRead,
                      TransferTitle(op::Codeplug, kDirectionRead)))
         return;
     source_ = {QString(), QDateTime::currentDateTime()};
+    currentFile_.clear();
     FullRefresh();
     program_.history.startFresh();
     KeepBackupOfRead(program_.image, BackupFolder());
@@ -532,9 +697,13 @@ void TForm1::MenuAdjustmentClick()
     const BandLimits bands = program_.model.bands;
     if (onAdjustment)
         onAdjustment(*this);
-    // New band limits reset the codeplug to its defaults.
-    if (program_.model.bands != bands)
+    // New band limits reset the codeplug to its defaults: a new one, which
+    // no save may put over the file it replaced.
+    if (program_.model.bands != bands) {
+        source_ = {};
+        currentFile_.clear();
         program_.history.startFresh();
+    }
 }
 
 void TForm1::MenuAboutClick()
@@ -555,16 +724,29 @@ void TForm1::SetLanguage(int language)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    const int answer = AskYesNoCancel(this, MainText(197), MainText(198), MainText(199), MainText(154));
-    if (answer == mrCancel) {
+    // The close keeps its own question, asked only when there is something
+    // to lose.
+    if (askToSave(MainText(197), MainText(198), MainText(199)))
+        event->accept();
+    else
         event->ignore();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedCodeplug(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedCodeplug(event->mimeData());
+    if (path.isEmpty())
         return;
-    }
-    if (answer == mrOK && !MenuFile_SaveClick()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
+    event->acceptProposedAction();
+    // Opened once the drop is over, so the program the file came from is not
+    // kept waiting by the questions.
+    QMetaObject::invokeMethod(this, [this, path] { reportErrors([this, path] { OpenFile(path); }); }, Qt::QueuedConnection);
 }
 
 } // namespace lt

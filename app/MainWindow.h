@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printout/CodeplugPrintout.h"
+#include "program/RecentFiles.h"
 #include "ui/ProgramWindow.h"
 
 #include <QMainWindow>
@@ -8,6 +9,8 @@
 #include <functional>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -39,7 +42,27 @@ public:
     // Commands (menu items and tool buttons).
     void MenuFile_NewClick();
     void MenuFile_OpenClick();
-    bool MenuFile_SaveClick(); // false when a chosen file could not be written
+    // Opens a codeplug file through the one file check; a refused file is
+    // said so and changes nothing, one holding values a radio cannot hold
+    // opens with a warning that lists them. True when it was opened.
+    bool OpenCodeplugFile(const QString& path);
+    // A file handed over from outside (the command line, a drop, the recent
+    // files): asks about unsaved changes first, then opens it.
+    bool OpenFile(const QString& path);
+    // The first argument after the program's name that is no option, as
+    // QCoreApplication::arguments() gives them, opened by OpenFile.
+    void OpenArguments(const QStringList& arguments);
+    // Save to the current file, or ask for one when there is none; Save As
+    // always asks. True when the codeplug was saved.
+    bool MenuFile_SaveClick();
+    bool MenuFile_SaveAsClick();
+    // Before a command replaces the codeplug: when it has unsaved changes,
+    // asks Save / Discard / Cancel. True when the command may go on (saved
+    // or discarded), false when it stops (cancelled, or the save was not
+    // done).
+    bool MaySetCodeplugAside();
+    // The file last opened or saved; empty after New or a read.
+    const QString& currentFile() const { return currentFile_; }
     void MenuEdit_ReadClick();
     void MenuEdit_WriteClick();
     void MenuEdit_VerifyClick();
@@ -75,6 +98,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenus();
@@ -89,10 +114,22 @@ private:
     // radio commands.
     void addEditCommands();
     void showHistoryState(); // Undo and Redo items, title mark
+    // Asks Save / Discard / Cancel with the given texts; true when the
+    // command may go on.
+    bool askToSave(const QString& message, const QString& save, const QString& discard);
+    bool saveAs();
+    bool saveTo(const QString& path);
+    // The file goes to the top of the recent files, which are written into
+    // the configuration at once.
+    void remember(const QString& path);
+    void writeRecent(); // a failure is reported, the command goes on
+    void fillRecentMenu();
 
     Program& program_;
     QString configPath_;
-    CodeplugSource source_; // for the printout's title
+    CodeplugSource source_; // for the printout's title and the window's
+    QString currentFile_;
+    RecentFiles recent_;
 
     QMenu* MenuFile;
     QMenu* MenuEdit;
@@ -101,6 +138,8 @@ private:
     QAction* MenuFile_New;
     QAction* MenuFile_Open;
     QAction* MenuFile_Save;
+    QAction* MenuFile_SaveAs;
+    QMenu* MenuFile_Recent;
     QAction* MenuFile_Exit;
     QAction* MenuFile_ImportCsv;
     QAction* MenuFile_ExportCsv;

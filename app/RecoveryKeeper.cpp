@@ -16,7 +16,8 @@ RecoveryKeeper::RecoveryKeeper(TForm1& window, TransferClock& clock, QString pat
     : QObject(&window)
     , window_(window)
     , timer_(clock.createTimer())
-    , path_(std::move(path))
+    , slot_(std::make_unique<RecoverySlot>(path))
+    , path_(slot_->path())
 {
     timer_->onTimeout = [this] { keepCopy(); };
     connect(&window_, &TForm1::historyChanged, this, &RecoveryKeeper::historyChanged);
@@ -59,6 +60,8 @@ void RecoveryKeeper::offerRestore()
         RemoveRecoveryCopy(path_);
         return;
     }
+    if (!window_.MaySetCodeplugAside())
+        return;
     Program& program = window_.program();
     if (!ReadRecoveryCopy(path_, program.model)) {
         RemoveRecoveryCopy(path_);

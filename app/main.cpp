@@ -54,6 +54,7 @@ int main(int argc, char** argv)
         lt::RecoveryKeeper recovery(window, clock, lt::RecoveryCopyPath());
         window.show();
         recovery.offerRestore();
+        window.OpenArguments(QCoreApplication::arguments());
         status = app.exec();
         recovery.discard();
         window.WriteConfiguration();

@@ -6,6 +6,7 @@
 #include "codeplug/Backups.h"
 #include "codeplug/ChannelCsv.h"
 #include "codeplug/CodeplugDiff.h"
+#include "codeplug/CodeplugFile.h"
 #include "codeplug/CodeplugDump.h"
 #include "hid/HidBackendFactory.h"
 #include "hid/HidLink.h"
@@ -211,8 +212,10 @@ private:
 
     static void loadCodeplug(const NamedFile& file, CodeplugModel& model)
     {
-        const QByteArray bytes = readWhole(file, cp::kBlockSize, QStringLiteral("codeplug"));
-        std::copy(bytes.cbegin(), bytes.cend(), model.block().begin());
+        const FileRead read = ReadCodeplugFile(file.name());
+        if (!read)
+            throw Failure{cli_exit::Failed, file.problem(read, QStringLiteral("codeplug"), cp::kBlockSize)};
+        std::copy(read.bytes.cbegin(), read.bytes.cend(), model.block().begin());
     }
 
     static void save(const NamedFile& file, std::span<const uint8_t> bytes)

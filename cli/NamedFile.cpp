@@ -56,45 +56,28 @@ bool NamedFile::exists() const
 
 NamedFile::Contents NamedFile::read(qint64 maxSize) const
 {
-    Contents contents;
-    struct stat info {};
-    if (::stat(name_.constData(), &info) != 0) {
-        const int reason = errno;
-        contents.error = QStringLiteral("cannot open %1: %2").arg(shown(), qt_error_string(reason));
-        return contents;
+    const FileRead read = ReadRegularFile(name_, maxSize);
+    return {read.bytes, read.size, read ? QString() : problem(read, QString(), 0)};
+}
+
+QString NamedFile::problem(const FileRead& read, const QString& kind, qint64 wanted) const
+{
+    switch (read.fault) {
+    case FileFault::None:
+        return {};
+    case FileFault::NotFound:
+    case FileFault::CannotOpen:
+        return QStringLiteral("cannot open %1: %2").arg(shown(), read.reason);
+    case FileFault::CannotRead:
+        return QStringLiteral("cannot read %1: %2").arg(shown(), read.reason);
+    case FileFault::Folder:
+    case FileFault::NotRegular:
+        return QStringLiteral("%1 is not a regular file").arg(shown());
+    case FileFault::WrongSize:
+        return QStringLiteral("%1 is not a %2 file: it has %3 bytes, a %2 file %4")
+            .arg(shown(), kind, QString::number(read.size), QString::number(wanted));
     }
-    if (!S_ISREG(info.st_mode)) {
-        contents.error = QStringLiteral("%1 is not a regular file").arg(shown());
-        return contents;
-    }
-    // Opened without waiting, in case the name came to stand for a FIFO after
-    // the look above; what was opened is looked at once more.
-    const int fd = ::open(name_.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        const int reason = errno;
-        contents.error = QStringLiteral("cannot open %1: %2").arg(shown(), qt_error_string(reason));
-        return contents;
-    }
-    QFile file;
-    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        contents.error = QStringLiteral("%1 is not a regular file").arg(shown());
-        return contents;
-    }
-    contents.size = info.st_size;
-    if (contents.size > maxSize)
-        return contents;
-    // One byte more than the limit tells a file that grew since.
-    contents.bytes = file.read(maxSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        contents.error = QStringLiteral("cannot read %1: %2").arg(shown(), file.errorString());
-        contents.bytes.clear();
-        return contents;
-    }
-    contents.size = contents.bytes.size();
-    if (contents.size > maxSize)
-        contents.bytes.clear();
-    return contents;
+    return {};
 }
 
 QString NamedFile::write(const QByteArray& bytes) const

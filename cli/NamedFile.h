@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codeplug/RegularFileRead.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,6 +16,8 @@ class NamedFile {
 public:
     explicit NamedFile(QByteArray name) : name_(std::move(name)) {}
 
+    // The name as the system spells it.
+    const QByteArray& name() const { return name_; }
     // The name in messages.
     QString shown() const;
     bool exists() const;
@@ -27,6 +31,10 @@ public:
     // folder is refused without being read, so nothing blocks or grows
     // without end; a larger file gives its size and no bytes.
     Contents read(qint64 maxSize) const;
+
+    // Why a read of this file was refused, in a message: for WrongSize, the
+    // file is not a file of that kind, which holds wanted bytes.
+    QString problem(const FileRead& read, const QString& kind, qint64 wanted) const;
 
     // Replaces the file (the one a symbolic link points to) by way of a new
     // file beside it, so a failed write leaves what was there intact. Empty

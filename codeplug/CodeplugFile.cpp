@@ -5,17 +5,34 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace lt {
 
-bool LoadCodeplugFile(const QString& path, CodeplugModel& model)
+FileRead ReadCodeplugFile(const QByteArray& systemName)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    auto block = model.block();
-    const QByteArray bytes = file.read(static_cast<qint64>(block.size()));
-    std::copy(bytes.cbegin(), bytes.cend(), block.begin());
-    return true;
+    constexpr auto kSize = static_cast<qint64>(cp::kBlockSize);
+    FileRead read = ReadRegularFile(systemName, kSize);
+    // A short file would leave the rest of the codeplug as it was and a long
+    // one is something else: only a whole block is a codeplug.
+    if (read && read.size != kSize) {
+        read.fault = FileFault::WrongSize;
+        read.bytes.clear();
+    }
+    return read;
+}
+
+FileRead ReadCodeplugFile(const QString& path)
+{
+    return ReadCodeplugFile(QFile::encodeName(path));
+}
+
+FileRead LoadCodeplugFile(const QString& path, CodeplugModel& model)
+{
+    FileRead read = ReadCodeplugFile(path);
+    if (read)
+        std::copy(read.bytes.cbegin(), read.bytes.cend(), model.block().begin());
+    return read;
 }
 
 QString SaveCodeplugFile(const QString& path, const CodeplugModel& model)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codeplug/RegularFileRead.h"
+
 #include <QString>
 
 namespace lt {
@@ -8,11 +10,16 @@ class CodeplugModel;
 
 // The codeplug file is the model's 20 092-byte block, nothing before or after.
 
-// Reads up to one block from the start of the file over the start of the
-// model's block: a shorter file replaces only the start, a longer one is read
-// only as far as the block goes. Returns false (model untouched) when the file
-// cannot be opened.
-bool LoadCodeplugFile(const QString& path, CodeplugModel& model);
+// The one check of a codeplug file, for every command that reads one: a
+// regular, readable file of exactly one block. Anything else is refused with
+// its fault (WrongSize with the file's size); bytes holds the block when the
+// file is taken. systemName is the file's name as the system spells it.
+FileRead ReadCodeplugFile(const QByteArray& systemName);
+FileRead ReadCodeplugFile(const QString& path);
+
+// ReadCodeplugFile, then the block into the model; a refused file leaves the
+// model untouched.
+FileRead LoadCodeplugFile(const QString& path, CodeplugModel& model);
 
 // Writes the whole block through an atomic replace: a failed or interrupted
 // save leaves the file that was there before intact. Returns an empty string

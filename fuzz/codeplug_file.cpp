@@ -20,11 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CodeplugModel model;
     model.SetCodeplugDefaults();
     const CodeplugModel defaults = model;
-    LT_FUZZ_CHECK(LoadCodeplugFile(fuzz::FileHolding(input), model));
-    // The file's bytes over the start of the block, File/New's after them.
-    const std::size_t taken = std::min(size, cp::kBlockSize);
-    LT_FUZZ_CHECK(std::equal(data, data + taken, model.block().begin()));
-    LT_FUZZ_CHECK(std::equal(model.block().begin() + taken, model.block().end(), defaults.block().begin() + taken));
+    // Only a whole block is taken; anything else leaves File/New's codeplug.
+    const bool whole = size == cp::kBlockSize;
+    LT_FUZZ_CHECK(static_cast<bool>(LoadCodeplugFile(fuzz::FileHolding(input), model)) == whole);
+    if (whole)
+        LT_FUZZ_CHECK(std::equal(data, data + size, model.block().begin()));
+    else
+        LT_FUZZ_CHECK(std::ranges::equal(model.block(), defaults.block()));
+    // The readers below take any bytes: the input over the start of the block.
+    std::copy(data, data + std::min(size, cp::kBlockSize), model.block().begin());
 
     LT_FUZZ_CHECK(!DumpCodeplugText(model).isEmpty());
     LT_FUZZ_CHECK(!DumpCodeplugJson(model).isEmpty());

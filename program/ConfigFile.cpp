@@ -205,6 +205,31 @@ void WriteConfigFile(const QString& path, const ProgramSettings& settings, const
     save(ini, path);
 }
 
+QStringList ReadConfigSection(const QString& path, const char* section, const QStringList& keys)
+{
+    CSimpleIniA ini;
+    configure(ini);
+    load(ini, path);
+    QStringList values;
+    for (const QString& key : keys)
+        values << QString::fromUtf8(ini.GetValue(section, key.toUtf8().constData(), ""));
+    return values;
+}
+
+void WriteConfigSection(const QString& path, const char* section, const QStringList& keys, const QStringList& values)
+{
+    CSimpleIniA ini;
+    configure(ini);
+    load(ini, path);
+    keepNameTextsAsCreated(ini);
+    ini.Delete(section, nullptr);
+    for (qsizetype i = 0; i < keys.size() && i < values.size(); ++i) {
+        if (!values[i].isEmpty())
+            ini.SetValue(section, keys[i].toUtf8().constData(), values[i].toUtf8().constData());
+    }
+    save(ini, path);
+}
+
 void ScanSerialPorts(ProgramSettings& settings)
 {
     // COMn is the n-th serial device. A port counts when its device node can

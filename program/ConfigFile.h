@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -43,6 +44,16 @@ void CreateConfigFile(const QString& path, const ProgramSettings& settings, cons
 // once it is known, the main window's placement (section "window"), keeping every other key of the file (the name texts). Creates the file if it
 // is missing. Throws ConfigWriteError when the file cannot be written.
 void WriteConfigFile(const QString& path, const ProgramSettings& settings, const BandLimits& bands);
+
+// The values of a section the program adds to the file, key by key (empty
+// for a missing key); a missing file or section gives empty values.
+QStringList ReadConfigSection(const QString& path, const char* section, const QStringList& keys);
+
+// Replaces a section the program adds with the given keys and values (empty
+// values are left out), keeping every other section and key of the file.
+// Creates the file if it is missing. Throws ConfigWriteError when the file
+// cannot be written.
+void WriteConfigSection(const QString& path, const char* section, const QStringList& keys, const QStringList& values);
 
 // Counts the serial ports COM1..COM9 that could be opened, without opening them
 // in a way that changes their line state.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 
 namespace lt {
@@ -33,15 +34,47 @@ QString WriteRecoveryCopy(const QString& path, const CodeplugModel& model)
 
 bool ReadRecoveryCopy(const QString& path, CodeplugModel& model)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() != static_cast<qint64>(cp::kBlockSize))
-        return false;
-    return LoadCodeplugFile(path, model);
+    return static_cast<bool>(LoadCodeplugFile(path, model));
 }
 
 void RemoveRecoveryCopy(const QString& path)
 {
     QFile::remove(path);
 }
+
+namespace {
+
+// More programs at once than anyone runs; past them the last slot is shared.
+constexpr int kSlots = 64;
+
+QString slotPath(const QFileInfo& first, int n)
+{
+    if (n == 1)
+        return first.filePath();
+    return first.dir().filePath(QStringLiteral("%1-%2.%3").arg(first.completeBaseName()).arg(n).arg(first.suffix()));
+}
+
+} // namespace
+
+RecoverySlot::RecoverySlot(const QString& firstPath)
+{
+    const QFileInfo first(firstPath);
+    QDir().mkpath(first.absolutePath());
+    for (int n = 1; n <= kSlots; ++n) {
+        path_ = slotPath(first, n);
+        auto lock = std::make_unique<QLockFile>(path_ + QStringLiteral(".lock"));
+        // A lock left by a program that is gone is taken over at once.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            lock_ = std::move(lock);
+            return;
+        }
+        // No lock can be made here at all: the copy goes on without one.
+        if (lock->error() != QLockFile::LockFailedError)
+            return;
+    }
+}
+
+RecoverySlot::~RecoverySlot() = default;
 
 } // namespace lt

@@ -3,7 +3,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class QLockFile;
 
 namespace lt {
 
@@ -28,5 +31,24 @@ QString WriteRecoveryCopy(const QString& path, const CodeplugModel& model);
 bool ReadRecoveryCopy(const QString& path, CodeplugModel& model);
 
 void RemoveRecoveryCopy(const QString& path);
+
+// The place of one running program's recovery copy: the first of path,
+// path's name with "-2", "-3" … before its extension, whose lock (the name
+// with ".lock" after it) no running program holds. The lock is held while the
+// slot lives, so a second program keeps its copy apart, and a copy found in
+// the slot taken was left by a program that is gone.
+class RecoverySlot {
+public:
+    explicit RecoverySlot(const QString& firstPath);
+    ~RecoverySlot();
+    RecoverySlot(const RecoverySlot&) = delete;
+    RecoverySlot& operator=(const RecoverySlot&) = delete;
+
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    std::unique_ptr<QLockFile> lock_;
+};
 
 } // namespace lt

@@ -133,6 +133,28 @@ enum class Added {
     InUse,
     NotInUse,
     ProgramName,          // the title of every message box
+    // Why a file is not opened as a codeplug: the file, then the details.
+    FileNotFound,         // file
+    FileIsFolder,         // file
+    FileNotRegular,       // file
+    FileCannotOpen,       // file, the system's reason
+    FileCannotRead,       // file, the system's reason
+    FileWrongSize,        // file, its size, the size of a codeplug file
+    // A value a radio cannot hold: where it is, then what is wrong.
+    ValueInChannel,       // channel, column, what is wrong
+    ValueOfSide,          // the side, its field, what is wrong
+    ValueOfSetting,       // setting, what is wrong
+    ValueNoReceiveFrequency,
+    ValueOutsideBands,    // frequency, V band, U band
+    ValueNotInList,       // the value
+    ValuesOpened,         // file; followed by the values, one a line
+    TitleNew,             // the window's title: a codeplug from no file or radio
+    TitleReadFromRadio,   // the window's title: a codeplug read from the radio
+    SaveAs,               // File menu item
+    RecentFiles,          // File menu item
+    ClearRecentFiles,
+    UnsavedChanges,
+    Save,
     kCount
 };
 

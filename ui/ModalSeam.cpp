@@ -22,7 +22,7 @@ ModalHandlers& handlers()
 
 QString runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(request.parent, request.title, QString(), qtFileFilter(request.filter));
+    QFileDialog dialog(request.parent, request.title, request.directory, qtFileFilter(request.filter));
     // Qt's own dialog speaks the interface language (a native one speaks the
     // system's), and shows each file type as the program words it, without
     // its patterns repeated after it.

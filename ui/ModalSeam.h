@@ -21,6 +21,7 @@ struct FileDialogRequest {
     QString title;
     QString filter;        // in the program's "Description|*.ext;*.ext" form
     QString defaultSuffix; // save dialogs only; empty for open dialogs
+    QString directory{};   // where the dialog starts; empty for the working folder
 };
 
 // Every modal interaction of the program goes through these functions. The

@@ -148,7 +148,8 @@ TEST_F(DealerWindow, AnEqualOrUnreadableFileIsSaidInAMessage)
     script.openFile(path(QStringLiteral("short.kvf")));
     action("MenuFile_Compare")->trigger();
     ASSERT_EQ(script.shown.size(), 2u);
-    EXPECT_EQ(script.shown[1].message, AddedText(Added::CannotReadFile));
+    EXPECT_EQ(script.shown[1].message,
+              AddedText(Added::FileWrongSize).arg(QDir::toNativeSeparators(path(QStringLiteral("short.kvf"))), QStringLiteral("300"), QStringLiteral("20092")));
 }
 
 } // namespace

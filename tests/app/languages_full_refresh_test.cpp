@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "codeplug/ToneTables.h"
 #include "program/Program.h"
+#include "ui/AddedTexts.h"
 #include "ui/AppLang.h"
 #include "ui/Mnemonic.h"
 
@@ -160,7 +161,7 @@ protected:
             ASSERT_NE(button, nullptr) << h.button;
             EXPECT_EQ(button->toolTip(), Expected(language, h.entry)) << h.button;
         }
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("LT-4402"));
+        EXPECT_EQ(window->windowTitle(), lt::AddedText(lt::Added::TitleNew) + QStringLiteral(" — LT-4402"));
         auto* status = window->findChild<QLabel*>(QStringLiteral("StatusPanel0"));
         ASSERT_NE(status, nullptr);
         EXPECT_EQ(status->text(), Expected(language, 212) + QStringLiteral(" [2022-6-18  9:5]"));

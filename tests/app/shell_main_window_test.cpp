@@ -4,6 +4,8 @@
 #include "codeplug/ConversionError.h"
 #include "program/Program.h"
 #include "support/ModalScript.h"
+#include "codeplug/CodeplugFile.h"
+#include "ui/AddedTexts.h"
 #include "ui/AppLang.h"
 #include "ui/Application.h"
 
@@ -30,6 +32,13 @@ using namespace lt;
 using lt::test::ModalScript;
 
 namespace {
+
+CodeplugModel LoadModelFrom(const QString& path)
+{
+    CodeplugModel model;
+    LoadCodeplugFile(path, model);
+    return model;
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -78,7 +87,7 @@ TEST_F(MainWindowTest, MenusToolButtonsAndStatusLineCarryTheirTexts)
     EXPECT_TRUE(action("MenuLanguage_En")->isChecked());
     EXPECT_FALSE(action("MenuLanguage_Chs")->isChecked());
     EXPECT_EQ(window->findChild<QToolButton*>(QStringLiteral("ToolButton_Read"))->toolTip(), MainText(247));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("LT-4402"));
+    EXPECT_EQ(window->windowTitle(), AddedText(Added::TitleNew) + QStringLiteral(" — LT-4402"));
 
     program.model.LastWriteTime = {2022, 6, 18, 9, 5};
     window->FullRefresh();
@@ -118,6 +127,8 @@ TEST_F(MainWindowTest, NewAsksFirstAndCancelChangesNothing)
 {
     program.model.SetChannelUsed(3, true);
     program.model.set(cp::TOT, 60);
+    // Nothing unsaved: the clearing itself is asked about.
+    program.history.startFresh();
     {
         ModalScript script;
         script.answer(mrCancel);
@@ -141,6 +152,12 @@ TEST_F(MainWindowTest, ClosePromptOutcomes)
     const QString saved = dir.filePath(QStringLiteral("closing.Kvf"));
     {
         ModalScript script;
+        EXPECT_TRUE(closeWindow()) << "nothing to lose, nothing asked";
+        EXPECT_TRUE(script.shown.empty());
+    }
+    program.model.set(cp::TOT, 60);
+    {
+        ModalScript script;
         script.answer(mrCancel);
         EXPECT_FALSE(closeWindow()) << "Cancel keeps the window open";
         ASSERT_EQ(script.shown.size(), 1u);
@@ -155,8 +172,8 @@ TEST_F(MainWindowTest, ClosePromptOutcomes)
     }
     {
         ModalScript script;
-        script.answer(mrOK); // Yes, then the save dialog is cancelled: still closes
-        EXPECT_TRUE(closeWindow());
+        script.answer(mrOK); // Yes, then the save dialog is cancelled: the window stays
+        EXPECT_FALSE(closeWindow());
         ASSERT_EQ(script.fileRequests.size(), 1u);
         EXPECT_EQ(script.fileRequests[0].defaultSuffix, QStringLiteral("Kvf"));
     }
@@ -165,11 +182,13 @@ TEST_F(MainWindowTest, ClosePromptOutcomes)
         script.answer(mrOK).saveFile(saved);
         EXPECT_TRUE(closeWindow());
         EXPECT_EQ(QFile(saved).size(), 20092);
+        EXPECT_EQ(LoadModelFrom(saved).get(cp::TOT), 60u);
     }
 }
 
 TEST_F(MainWindowTest, YesWithAFailedSaveKeepsTheWindowOpenAndSaysWhy)
 {
+    program.model.set(cp::TOT, 60);
     ModalScript script;
     script.answer(mrOK).saveFile(dir.filePath(QStringLiteral("no/such/folder/x.Kvf")));
     EXPECT_FALSE(closeWindow());
@@ -215,14 +234,14 @@ TEST_F(MainWindowTest, OpenReplacesTheModelAndKeepsProgramSideValues)
         script.saveFile(path);
         ASSERT_TRUE(window->MenuFile_SaveClick());
         EXPECT_EQ(script.fileRequests[0].title, MainText(151));
-        EXPECT_EQ(script.fileRequests[0].filter, QStringLiteral("Korvo File(*.Kvf)|*.Kvf"));
+        EXPECT_EQ(script.fileRequests[0].filter, QStringLiteral("Korvo File(*.Kvf)|*.Kvf;*.kvf;*.KVF"));
     }
     program.model.SetCodeplugDefaults();
     program.model.LastWriteTime = {2023, 1, 2, 3, 4};
     program.model.bands.UBandMax = 480000000;
 
     ModalScript script;
-    script.openFile(path);
+    script.answer(mrNo).openFile(path); // the defaults put in are not kept
     window->MenuFile_OpenClick();
     EXPECT_EQ(script.fileRequests[0].title, MainText(150));
     EXPECT_TRUE(program.model.IsChannelUsed(12));

@@ -165,11 +165,11 @@ TEST_F(UndoWindowTest, AnOptionsControlIsOneStepNamedByItsCaption)
 
 TEST_F(UndoWindowTest, TheTitleMarksAChangedCodeplugUntilSavedOrUndoneBack)
 {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("LT-4402"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("new — LT-4402"));
     fill(1, 1, 145000000);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("*LT-4402"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("new* — LT-4402"));
     action("MenuEdit_Undo")->trigger();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("LT-4402"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("new — LT-4402"));
     action("MenuEdit_Redo")->trigger();
 
     {
@@ -177,10 +177,10 @@ TEST_F(UndoWindowTest, TheTitleMarksAChangedCodeplugUntilSavedOrUndoneBack)
         script.saveFile(dir.filePath(QStringLiteral("saved.Kvf")));
         ASSERT_TRUE(window->MenuFile_SaveClick());
     }
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("LT-4402"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("saved.Kvf — LT-4402"));
     EXPECT_TRUE(action("MenuEdit_Undo")->isEnabled()) << "saving keeps the steps";
     action("MenuEdit_Undo")->trigger();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("*LT-4402")) << "the saved codeplug is the clean one now";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("saved.Kvf* — LT-4402")) << "the saved codeplug is the clean one now";
 }
 
 TEST_F(UndoWindowTest, NewOpenAndNewBandLimitsStartAFreshHistory)
@@ -191,8 +191,8 @@ TEST_F(UndoWindowTest, NewOpenAndNewBandLimitsStartAFreshHistory)
         const char* what;
         std::function<void()> run;
     } cases[] = {
-        {"New", [&] { ModalScript script; script.answer(mrOK); window->MenuFile_NewClick(); }},
-        {"Open", [&] { ModalScript script; script.openFile(path); window->MenuFile_OpenClick(); }},
+        {"New", [&] { ModalScript script; script.answer(mrNo); window->MenuFile_NewClick(); }},
+        {"Open", [&] { ModalScript script; script.answer(mrNo).openFile(path); window->MenuFile_OpenClick(); }},
         {"new band limits",
          [&] {
              window->onAdjustment = [](TForm1& form) {
@@ -209,7 +209,7 @@ TEST_F(UndoWindowTest, NewOpenAndNewBandLimitsStartAFreshHistory)
         c.run();
         EXPECT_FALSE(action("MenuEdit_Undo")->isEnabled()) << c.what;
         EXPECT_FALSE(action("MenuEdit_Redo")->isEnabled()) << c.what;
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("LT-4402")) << c.what;
+        EXPECT_FALSE(window->windowTitle().contains(QLatin1Char('*'))) << c.what;
     }
 
     window->onAdjustment = [](TForm1&) {};
@@ -323,7 +323,7 @@ TEST_F(RecoveryTest, ACopyLeftBehindIsOfferedWithItsTimeAndRestoredAsChanged)
     keeper->offerRestore();
     EXPECT_EQ(Block(program.model.block().begin(), program.model.block().end()), Block(crashed.block().begin(), crashed.block().end()));
     EXPECT_EQ(window->channelPage()->cellText(12, 7), QStringLiteral("RECOVERED"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("*LT-4402")) << "restored, not saved";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("new* — LT-4402")) << "restored, not saved";
     EXPECT_FALSE(action("MenuEdit_Undo")->isEnabled());
 }
 

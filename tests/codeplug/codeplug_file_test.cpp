@@ -56,7 +56,7 @@ TEST(CodeplugFile, SaveThenOpenIsByteIdenticalIncludingClearedChannels)
     EXPECT_EQ(loaded.channel(5).ChName(), QByteArray("OLD"));
 }
 
-TEST(CodeplugFile, ShortEmptyAndLongFilesReadOverTheStartOfTheBlock)
+TEST(CodeplugFile, OnlyAFileOfExactlyOneBlockIsRead)
 {
     QTemporaryDir dir;
     const CodeplugModel before = patterned();
@@ -68,11 +68,9 @@ TEST(CodeplugFile, ShortEmptyAndLongFilesReadOverTheStartOfTheBlock)
         const QString path = dir.filePath(QString::fromLatin1(c.name));
         writeFile(path, QByteArray(c.size, '\x5A'));
         CodeplugModel model = before;
-        ASSERT_TRUE(LoadCodeplugFile(path, model)) << c.name;
-        const QByteArray after = blockOf(model);
-        const int replaced = std::min(c.size, 20092);
-        EXPECT_EQ(after.left(replaced), QByteArray(replaced, '\x5A')) << c.name;
-        EXPECT_EQ(after.mid(replaced), blockOf(before).mid(replaced)) << c.name;
+        const bool whole = c.size == 20092;
+        EXPECT_EQ(static_cast<bool>(LoadCodeplugFile(path, model)), whole) << c.name;
+        EXPECT_EQ(blockOf(model), whole ? QByteArray(20092, '\x5A') : blockOf(before)) << c.name;
     }
 }
 

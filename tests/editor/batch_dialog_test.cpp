@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "codeplug/ToneTables.h"
 #include "editor/ChBatchSetDialog.h"
+#include "ui/AddedTexts.h"
 #include "ui/ModalSeam.h"
 
 #include <QDialog>
@@ -266,6 +267,6 @@ TEST(BatchDialogMainWindow, TheMainWindowRefreshesAfterAFill)
     form.channelPage()->bChBatchSetClick();
 
     // The refresh wrote the title again, marked: the fill is an unsaved change.
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("*LT-4402"));
+    EXPECT_EQ(form.windowTitle(), AddedText(Added::TitleNew) + QStringLiteral("* — LT-4402"));
     EXPECT_EQ(form.channelPage()->cellText(1, 1), QStringLiteral("136.00000"));
 }
