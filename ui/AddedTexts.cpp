@@ -139,6 +139,13 @@ constexpr Entry kEntries[] = {
     {Added::CsvTransmitOutsideBands, "the transmit frequency is outside the bands %1 or %2 MHz", "发射频率不在频段 %1 或 %2 MHz 之内", "發射頻率不在頻段 %1 或 %2 MHz 之內"},
     {Added::CsvNotDuplex, "%1 is not one of \"\", +, -, split, off", "%1 不是 \"\"、+、-、split、off 之一", "%1 不是 \"\"、+、-、split、off 之一"},
     {Added::CsvNotStep, "%1 is not a step in kHz", "%1 不是以 kHz 为单位的步进", "%1 不是以 kHz 為單位的步進"},
+    {Added::UserGuide, "User guide", "用户指南", "使用者指南"},
+    {Added::GuideContents, "Contents", "目录", "目錄"},
+    {Added::GuideSearch, "Search the guide", "在指南中搜索", "在指南中搜尋"},
+    {Added::GuidePrevious, "Previous", "上一个", "上一個"},
+    {Added::GuideNext, "Next", "下一个", "下一個"},
+    {Added::GuideMatches, "%1 found", "找到 %1 处", "找到 %1 處"},
+    {Added::GuideNoMatch, "Not found", "未找到", "未找到"},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Added::kCount);
