@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -17,6 +19,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 static void initGuideResources()
 {
@@ -65,17 +69,18 @@ UserGuideWindow::UserGuideWindow(QWidget* parent)
     // Links are followed here: a heading link by its name, a web page in the
     // system's browser.
     text_->setOpenLinks(false);
+    text_->viewport()->installEventFilter(this);
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(contents_);
     splitter->addWidget(text_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 660});
+    splitter->setSizes({270, 690});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);
     layout->addWidget(splitter, 1);
-    resize(900, 640);
+    resize(960, 680);
 
     connect(contents_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { goTo(item->data(0, kPositionRole).toInt()); });
@@ -111,6 +116,50 @@ void UserGuideWindow::showLanguage(int langType)
     text_->setSource(wanted, QTextDocument::MarkdownResource);
     shown_ = wanted;
     fillContents();
+    fitImages();
+}
+
+bool UserGuideWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The text takes its new width only after the viewport's resize has been
+    // handled, so the pictures follow once the event loop comes back.
+    if (watched == text_->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &UserGuideWindow::fitImages, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void UserGuideWindow::fitImages()
+{
+    QTextDocument* document = text_->document();
+    const int room = text_->viewport()->width() - 2 * static_cast<int>(document->documentMargin()) - 1;
+    if (room <= 0)
+        return;
+    struct Picture {
+        int position;
+        QTextImageFormat format;
+    };
+    QList<Picture> pictures;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat())
+                pictures.append({it.fragment().position(), it.fragment().charFormat().toImageFormat()});
+        }
+    }
+    for (Picture& picture : pictures) {
+        const QUrl file = shown_.resolved(QUrl(picture.format.name()));
+        const QSize natural = QImageReader(QLatin1Char(':') + file.path()).size();
+        if (natural.isEmpty())
+            continue;
+        const int width = std::min(natural.width(), room);
+        if (static_cast<int>(picture.format.width()) == width)
+            continue;
+        picture.format.setWidth(width);
+        picture.format.setHeight(static_cast<qreal>(natural.height()) * width / natural.width());
+        QTextCursor cursor(document);
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture.format);
+    }
 }
 
 void UserGuideWindow::fillContents()

@@ -28,8 +28,13 @@ public:
     // round the end, and marks every such place. Returns how many there are.
     int find(const QString& text, bool backward = false);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fillContents();
+    // Pictures wider than the text's room are shown narrower, in proportion.
+    void fitImages();
     void followLink(const QUrl& href);
     void goTo(int position);
     void findFromField(bool backward);

@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextImageFormat>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -200,5 +203,42 @@ TEST_F(GuideWindowTest, SearchCountsMarksAndStepsThroughEveryPlaceGoingRound)
         EXPECT_EQ(state->text(), AddedText(Added::GuideNoMatch));
         EXPECT_TRUE(text()->extraSelections().isEmpty());
         EXPECT_EQ(text()->textCursor().position(), before.position());
+    }
+}
+
+TEST_F(GuideWindowTest, PicturesShrinkToTheTextsWidthInProportionAndNeverGrow)
+{
+    pressF1();
+    ASSERT_EQ(guides().size(), 1);
+    UserGuideWindow* guide = guides().front();
+    const struct {
+        int windowWidth;
+        bool roomForEvery; // every picture fits at its own size
+    } widths[] = {{640, false}, {2200, true}, {800, false}};
+    for (const auto& w : widths) {
+        SCOPED_TRACE(w.windowWidth);
+        guide->resize(w.windowWidth, 600);
+        QCoreApplication::sendPostedEvents();
+        int pictures = 0;
+        for (QTextBlock block = text()->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (!it.fragment().charFormat().isImageFormat())
+                    continue;
+                ++pictures;
+                const QTextImageFormat format = it.fragment().charFormat().toImageFormat();
+                const QImage natural(QLatin1Char(':') + text()->source().resolved(QUrl(format.name())).path());
+                ASSERT_FALSE(natural.isNull()) << format.name().toStdString();
+                EXPECT_LE(format.width(), text()->viewport()->width());
+                EXPECT_LE(format.width(), natural.width());
+                EXPECT_NEAR(format.height() / format.width(), static_cast<double>(natural.height()) / natural.width(), 0.01);
+                if (w.roomForEvery) {
+                    EXPECT_EQ(format.width(), natural.width());
+                }
+            }
+        }
+        EXPECT_GT(pictures, 0);
+        // Nothing of the guide makes the reader scroll sideways.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(text()->horizontalScrollBar()->maximum(), 0);
     }
 }
