@@ -30,13 +30,14 @@ using namespace lt;
 
 namespace {
 
-// An interface language as the Language menu stores it, and the folder of
-// the guide written in it.
+// An interface language: its item on the Language menu, and the folder of the
+// guide written in it.
 struct Language {
-    int stored;
+    const char* menuItem;
     const char* folder;
 };
-const Language kLanguages[] = {{0, "en"}, {1, "zh-hans"}, {2, "zh-hant"}};
+const Language kLanguages[] = {
+    {"MenuLanguage_En", "en"}, {"MenuLanguage_Chs", "zh-hans"}, {"MenuLanguage_Cht", "zh-hant"}};
 
 // The title line of the guide's source in the repository.
 QString writtenTitle(const char* folder)
@@ -66,6 +67,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     void pressF1() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); }
+    // Chooses the language on the main window's menu, then presses F1 there.
+    void pressF1In(const Language& language)
+    {
+        window->findChild<QAction*>(QString::fromLatin1(language.menuItem))->trigger();
+        focusMainWindow();
+        pressF1();
+    }
     QList<UserGuideWindow*> guides() const { return window->findChildren<UserGuideWindow*>(); }
     template <typename Widget>
     Widget* part(const char* name) const
@@ -86,9 +94,7 @@ TEST_F(GuideWindowTest, F1OpensTheGuideInTheInterfaceLanguage)
 {
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.folder);
-        window->SetLanguage(language.stored);
-        focusMainWindow();
-        pressF1();
+        pressF1In(language);
 
         ASSERT_EQ(guides().size(), 1) << "one guide window, however often F1 is pressed";
         UserGuideWindow* guide = guides().front();
@@ -121,7 +127,7 @@ TEST_F(GuideWindowTest, AnOpenGuideFollowsALanguageChangeAndKeepsItsPlaceOtherwi
     EXPECT_EQ(text()->verticalScrollBar()->value(), place);
     EXPECT_EQ(currentBlock(), last->text(0));
 
-    window->SetLanguage(2);
+    window->findChild<QAction*>(QStringLiteral("MenuLanguage_Cht"))->trigger();
     EXPECT_EQ(text()->source().path(), QStringLiteral("/guide/zh-hant/guide.md"));
     EXPECT_EQ(guides().front()->windowTitle(), AddedText(Added::UserGuide));
     EXPECT_EQ(part<QTreeWidget>("GuideContents")->topLevelItem(0)->text(0), writtenTitle("zh-hant"));
@@ -131,9 +137,7 @@ TEST_F(GuideWindowTest, EveryEntryOfTheContentsAndEveryHeadingLinkLeadsToItsHead
 {
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.folder);
-        window->SetLanguage(language.stored);
-        focusMainWindow();
-        pressF1();
+        pressF1In(language);
         QTreeWidget* contents = part<QTreeWidget>("GuideContents");
         QList<QTreeWidgetItem*> entries;
         for (int n = 0; n < contents->topLevelItemCount(); ++n) {
@@ -162,9 +166,7 @@ TEST_F(GuideWindowTest, SearchCountsMarksAndStepsThroughEveryPlaceGoingRound)
 {
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.folder);
-        window->SetLanguage(language.stored);
-        focusMainWindow();
-        pressF1();
+        pressF1In(language);
         QLineEdit* search = part<QLineEdit>("GuideSearch");
         QLabel* state = part<QLabel>("GuideSearchState");
         EXPECT_EQ(search->placeholderText(), AddedText(Added::GuideSearch));
