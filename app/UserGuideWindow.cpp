@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,14 +148,23 @@ void UserGuideWindow::fitImages()
     }
     for (Picture& picture : pictures) {
         const QUrl file = shown_.resolved(QUrl(picture.format.name()));
-        const QSize natural = QImageReader(QLatin1Char(':') + file.path()).size();
+        QImageReader reader(QLatin1Char(':') + file.path());
+        const QSize natural = reader.size();
         if (natural.isEmpty())
             continue;
         const int width = std::min(natural.width(), room);
         if (static_cast<int>(picture.format.width()) == width)
             continue;
-        picture.format.setWidth(width);
-        picture.format.setHeight(static_cast<qreal>(natural.height()) * width / natural.width());
+        const QSize size(width, qMax(1, natural.height() * width / natural.width()));
+        // The text would draw a picture narrower without smoothing, which
+        // leaves a screenshot's small print unreadable: it gets the picture
+        // already scaled smoothly, at the size it is drawn.
+        const QImage scaled = reader.read().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (scaled.isNull())
+            continue;
+        document->addResource(QTextDocument::ImageResource, file, scaled);
+        picture.format.setWidth(size.width());
+        picture.format.setHeight(size.height());
         QTextCursor cursor(document);
         cursor.setPosition(picture.position);
         cursor.setPosition(picture.position + 1, QTextCursor::KeepAnchor);

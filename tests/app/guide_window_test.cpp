@@ -233,6 +233,10 @@ TEST_F(GuideWindowTest, PicturesShrinkToTheTextsWidthInProportionAndNeverGrow)
                 EXPECT_LE(format.width(), text()->viewport()->width());
                 EXPECT_LE(format.width(), natural.width());
                 EXPECT_NEAR(format.height() / format.width(), static_cast<double>(natural.height()) / natural.width(), 0.01);
+                // The text draws the picture at its own size, scaled beforehand
+                // with smoothing, not shrunk while painting.
+                const QVariant drawn = text()->document()->resource(QTextDocument::ImageResource, QUrl(format.name()));
+                EXPECT_EQ(drawn.value<QImage>().size(), QSize(qRound(format.width()), qRound(format.height())));
                 if (w.roomForEvery) {
                     EXPECT_EQ(format.width(), natural.width());
                 }
