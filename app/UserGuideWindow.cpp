@@ -114,6 +114,8 @@ void UserGuideWindow::showLanguage(int langType)
     if (langType == 2 || langType == 3)
         guideFont.setFamilies({langType == 3 ? QStringLiteral("Noto Sans CJK TC") : QStringLiteral("Noto Sans CJK SC")});
     setFont(guideFont);
+    // Marks of a search would land on unrelated words of the new document.
+    text_->setExtraSelections({});
     text_->setSource(wanted, QTextDocument::MarkdownResource);
     shown_ = wanted;
     fillContents();

@@ -127,7 +127,13 @@ TEST_F(GuideWindowTest, AnOpenGuideFollowsALanguageChangeAndKeepsItsPlaceOtherwi
     EXPECT_EQ(text()->verticalScrollBar()->value(), place);
     EXPECT_EQ(currentBlock(), last->text(0));
 
+    QLineEdit* search = part<QLineEdit>("GuideSearch");
+    search->insert(QStringLiteral("radio"));
+    QTest::keyClick(search, Qt::Key_Return);
+    ASSERT_FALSE(text()->extraSelections().isEmpty());
+
     window->findChild<QAction*>(QStringLiteral("MenuLanguage_Cht"))->trigger();
+    EXPECT_TRUE(text()->extraSelections().isEmpty()) << "no marks of an English search on the Chinese text";
     EXPECT_EQ(text()->source().path(), QStringLiteral("/guide/zh-hant/guide.md"));
     EXPECT_EQ(guides().front()->windowTitle(), AddedText(Added::UserGuide));
     EXPECT_EQ(part<QTreeWidget>("GuideContents")->topLevelItem(0)->text(0), writtenTitle("zh-hant"));
