@@ -7,6 +7,7 @@
 #include "app/PrintCommands.h"
 #include "app/ReadBackup.h"
 #include "app/UndoCommands.h"
+#include "app/UserGuideWindow.h"
 #include "app/VerifyRadio.h"
 #include "app/WindowPlacement.h"
 #include "codeplug/Backups.h"
@@ -255,8 +256,10 @@ void TForm1::buildMenus()
 
     MenuHelp = bar->addMenu(QString());
     MenuHelp->setObjectName(QStringLiteral("MenuHelp"));
+    MenuUserGuide = makeAction(this, "MenuUserGuide");
+    MenuUserGuide->setShortcut(QKeySequence(Qt::Key_F1));
     MenuAbout = makeAction(this, "MenuAbout");
-    MenuHelp->addAction(MenuAbout);
+    MenuHelp->addActions({MenuUserGuide, MenuAbout});
 
     connect(MenuFile_New, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_NewClick(); }); });
     connect(MenuFile_Open, &QAction::triggered, this, [this] { reportErrors([this] { MenuFile_OpenClick(); }); });
@@ -277,6 +280,7 @@ void TForm1::buildMenus()
     connect(MenuEdit_SetRadioNewPD, &QAction::triggered, this,
             [this] { reportErrors([this] { MenuEdit_SetRadioNewPDClick(); }); });
     connect(MenuAdjustment, &QAction::triggered, this, [this] { reportErrors([this] { MenuAdjustmentClick(); }); });
+    connect(MenuUserGuide, &QAction::triggered, this, [this] { reportErrors([this] { MenuUserGuideClick(); }); });
     connect(MenuAbout, &QAction::triggered, this, [this] { reportErrors([this] { MenuAboutClick(); }); });
     connect(MenuLanguage_Chs, &QAction::triggered, this, [this] { SetLanguage(1); });
     connect(MenuLanguage_Cht, &QAction::triggered, this, [this] { SetLanguage(2); });
@@ -401,7 +405,10 @@ void TForm1::FullRefresh()
     MenuLanguage_En->setText(MainText(13));
     MenuAdjustment->setText(MainText(167));
     MenuHelp->setTitle(MainText(14));
+    MenuUserGuide->setText(WithMnemonic(AddedText(Added::UserGuide), QLatin1Char('G')));
     MenuAbout->setText(MainText(166));
+    if (guide_)
+        guide_->showLanguage(AppLang().langType());
     ToolButton_New->setToolTip(MainText(244));
     ToolButton_Open->setToolTip(MainText(245));
     ToolButton_Save->setToolTip(MainText(246));
@@ -704,6 +711,16 @@ void TForm1::MenuAdjustmentClick()
         currentFile_.clear();
         program_.history.startFresh();
     }
+}
+
+void TForm1::MenuUserGuideClick()
+{
+    if (!guide_)
+        guide_ = new UserGuideWindow(this);
+    guide_->showLanguage(AppLang().langType());
+    guide_->show();
+    guide_->raise();
+    guide_->activateWindow();
 }
 
 void TForm1::MenuAboutClick()

@@ -25,6 +25,7 @@ struct Program;
 class ChannelPage;
 class OptionsPage;
 class UndoCommands;
+class UserGuideWindow;
 
 // The main window: menus, tool bar, the channel and options pages, the status
 // line, and the commands behind them.
@@ -78,6 +79,7 @@ public:
     void MenuEdit_PasswordClick();
     void MenuEdit_SetRadioNewPDClick();
     void MenuAdjustmentClick();
+    void MenuUserGuideClick();
     void MenuAboutClick();
     void SetLanguage(int language);
 
@@ -156,6 +158,7 @@ private:
     QAction* MenuLanguage_Cht;
     QAction* MenuLanguage_En;
     QAction* MenuAdjustment; // a command of its own on the menu bar
+    QAction* MenuUserGuide;
     QAction* MenuAbout;
     // Window-wide shortcuts without a menu item: the two pages and the batch
     // dialog.
@@ -176,6 +179,7 @@ private:
     QLabel* statusPanel_;
     QPushButton* bHide;
     UndoCommands* undoCommands_;
+    UserGuideWindow* guide_ = nullptr; // made when first asked for
 };
 
 } // namespace lt

@@ -158,6 +158,13 @@ constexpr NamedText<Added> kEntries[] = {
     {Added::ClearRecentFiles, "Clear", "清除", "清除"},
     {Added::UnsavedChanges, "The codeplug has unsaved changes. Save them first?", "数据有未保存的修改。是否先保存？", "數據有未儲存的修改。是否先儲存？"},
     {Added::Save, "Save", "保存", "儲存"},
+    {Added::UserGuide, "User guide", "用户指南", "使用者指南"},
+    {Added::GuideContents, "Contents", "目录", "目錄"},
+    {Added::GuideSearch, "Search the guide", "在指南中搜索", "在指南中搜尋"},
+    {Added::GuidePrevious, "Previous", "上一个", "上一個"},
+    {Added::GuideNext, "Next", "下一个", "下一個"},
+    {Added::GuideMatches, "%1 found", "找到 %1 处", "找到 %1 處"},
+    {Added::GuideNoMatch, "Not found", "未找到", "未找到"},
 };
 
 constexpr NamedTextTable kTable(kEntries);

@@ -155,6 +155,13 @@ enum class Added {
     ClearRecentFiles,
     UnsavedChanges,
     Save,
+    UserGuide,            // Help menu item, and the title of the guide's window
+    GuideContents,        // the guide's table of contents
+    GuideSearch,          // the guide's search field, before anything is typed
+    GuidePrevious,
+    GuideNext,
+    GuideMatches,         // how many places hold the searched text
+    GuideNoMatch,
     kCount
 };
 
