@@ -2,6 +2,7 @@
 
 #include "codeplug/CodeplugDump.h"
 #include "codeplug/CodeplugModel.h"
+#include "codeplug/RadioValueCheck.h"
 #include "codeplug/ToneTables.h"
 #include "codeplug/ValueEncodings.h"
 
@@ -436,11 +437,6 @@ private:
     bool failed_ = false;
 };
 
-bool inBands(uint32_t hz, const BandLimits& bands)
-{
-    return (hz >= bands.VBandMin && hz <= bands.VBandMax) || (hz >= bands.UBandMin && hz <= bands.UBandMax);
-}
-
 // The two bands as an error message names them, V first.
 QStringList bandTexts(const BandLimits& bands)
 {
@@ -466,7 +462,7 @@ std::optional<CsvChannel> readRow(RowReader& r, const BandLimits& bands, bool lo
 
     if (const auto rx = r.frequency(Frequency, true)) {
         row.rx = *rx;
-        if (!inBands(row.rx, bands))
+        if (!InBands(row.rx, bands))
             r.fail(Frequency, CsvProblem::FrequencyOutsideBands, QStringList{mhz(row.rx)} + bandTexts(bands));
     }
 
@@ -480,7 +476,7 @@ std::optional<CsvChannel> readRow(RowReader& r, const BandLimits& bands, bool lo
             const int64_t tx = duplex == QLatin1String("split") ? int64_t{*offset}
                                : duplex == QLatin1String("+")   ? int64_t{row.rx} + *offset
                                                                 : int64_t{row.rx} - *offset;
-            if (tx <= 0 || tx > 0xFFFFFFFFll || !inBands(static_cast<uint32_t>(tx), bands))
+            if (tx <= 0 || tx > 0xFFFFFFFFll || !InBands(static_cast<uint32_t>(tx), bands))
                 r.fail(Offset, CsvProblem::TransmitOutsideBands, bandTexts(bands));
             else
                 row.tx = static_cast<uint32_t>(tx);

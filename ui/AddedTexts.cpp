@@ -139,6 +139,12 @@ constexpr Entry kEntries[] = {
     {Added::CsvTransmitOutsideBands, "the transmit frequency is outside the bands %1 or %2 MHz", "发射频率不在频段 %1 或 %2 MHz 之内", "發射頻率不在頻段 %1 或 %2 MHz 之內"},
     {Added::CsvNotDuplex, "%1 is not one of \"\", +, -, split, off", "%1 不是 \"\"、+、-、split、off 之一", "%1 不是 \"\"、+、-、split、off 之一"},
     {Added::CsvNotStep, "%1 is not a step in kHz", "%1 不是以 kHz 为单位的步进", "%1 不是以 kHz 為單位的步進"},
+    {Added::ValueInChannel, "channel %1, column %2: %3", "信道 %1，%2 列：%3", "信道 %1，%2 欄：%3"},
+    {Added::ValueOfSide, "%1, %2: %3", "%1，%2：%3", "%1，%2：%3"},
+    {Added::ValueOfSetting, "%1: %2", "%1：%2", "%1：%2"},
+    {Added::ValueNoReceiveFrequency, "in use without a receive frequency", "已使用但没有接收频率", "已使用但沒有接收頻率"},
+    {Added::ValueOutsideBands, "%1 MHz is outside the bands %2 or %3 MHz", "%1 MHz 不在频段 %2 或 %3 MHz 之内", "%1 MHz 不在頻段 %2 或 %3 MHz 之內"},
+    {Added::ValueNotInList, "%1 is not one of the list's values", "%1 不是列表中的值", "%1 不是列表中的值"},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Added::kCount);

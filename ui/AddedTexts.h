@@ -127,6 +127,13 @@ enum class Added {
     CsvTransmitOutsideBands,
     CsvNotDuplex,
     CsvNotStep,
+    // A value a radio cannot hold: where it is, then what is wrong.
+    ValueInChannel,       // channel, column, what is wrong
+    ValueOfSide,          // the side, its field, what is wrong
+    ValueOfSetting,       // setting, what is wrong
+    ValueNoReceiveFrequency,
+    ValueOutsideBands,    // frequency, V band, U band
+    ValueNotInList,       // the value
     kCount
 };
 
