@@ -52,6 +52,7 @@ int ExitStatusOf(RunResult result)
     case RunResult::Success:
         return cli_exit::Success;
     case RunResult::NoRadio:
+    case RunResult::RadioNotOpened:
         return cli_exit::NoRadio;
     case RunResult::PasswordError:
         return cli_exit::Password;
@@ -163,7 +164,16 @@ private:
         if (io_.terminal && shown >= 0 && shown < 100)
             io_.err << '\n';
         if (result != RunResult::Success)
-            throw Failure{ExitStatusOf(result), label + QStringLiteral(": ") + RunResultReason(result)};
+            throw Failure{ExitStatusOf(result), label + QStringLiteral(": ") + reasonOf(result, *backend_)};
+    }
+
+    // A virtual device with nothing listening is no radio for a reason of
+    // its own, which the user is told instead.
+    static QString reasonOf(RunResult result, const HidBackend& backend)
+    {
+        if (result == RunResult::NoRadio && !backend.unreachable().isEmpty())
+            return backend.unreachable();
+        return RunResultReason(result, backend.accessCommand());
     }
 
     // A read of the radio's codeplug into a program of its own, which starts
@@ -342,7 +352,9 @@ int Command::detect()
     if (options_.json)
         io_.out << QJsonDocument(QJsonObject{{QStringLiteral("devices"), list}}).toJson();
     if (!found)
-        throw Failure{cli_exit::NoRadio, RunResultReason(RunResult::NoRadio)};
+        throw Failure{cli_exit::NoRadio, reasonOf(RunResult::NoRadio, env.backend)};
+    if (!env.link.radioOpenReadWrite())
+        throw Failure{cli_exit::NoRadio, reasonOf(RunResult::RadioNotOpened, env.backend)};
     return cli_exit::Success;
 }
 
@@ -380,9 +392,9 @@ int Command::writeAll(const NamedFile& file)
     if (!backend)
         throw Failure{cli_exit::Usage, error};
     const QStringList radios = AttachedRadios(*backend, host_.wait, host_.radioWaitMs);
-    backend.reset();
     if (radios.isEmpty())
-        throw Failure{cli_exit::NoRadio, QStringLiteral("write --all: ") + RunResultReason(RunResult::NoRadio)};
+        throw Failure{cli_exit::NoRadio, QStringLiteral("write --all: ") + reasonOf(RunResult::NoRadio, *backend)};
+    backend.reset();
     // Each radio gets a whole write of its own, backup and read-back included;
     // what it says goes to standard error beside the progress.
     return WriteAllRadios(radios, [&](const QString& radio) {
@@ -589,7 +601,8 @@ const char* const kDescription =
     "  move FILE.kvf FROM TO           move a channel; those between move up or down one\n"
     "  delete FILE.kvf N[-M]           channels N to M are no longer in use\n"
     "\n"
-    "Exit status: 0 success, 1 file or CSV error, 2 usage, 3 no radio,\n"
+    "Exit status: 0 success, 1 file or CSV error, 2 usage,\n"
+    "3 no radio or one this program may not open,\n"
     "4 communication failure, 5 password error, 6 verify or diff found\n"
     "differences, 7 write --all: not every radio holds the file.";
 

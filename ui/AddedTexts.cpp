@@ -145,6 +145,17 @@ constexpr Entry kEntries[] = {
     {Added::ValueNoReceiveFrequency, "in use without a receive frequency", "已使用但没有接收频率", "已使用但沒有接收頻率"},
     {Added::ValueOutsideBands, "%1 MHz is outside the bands %2 or %3 MHz", "%1 MHz 不在频段 %2 或 %3 MHz 之内", "%1 MHz 不在頻段 %2 或 %3 MHz 之內"},
     {Added::ValueNotInList, "%1 is not one of the list's values", "%1 不是列表中的值", "%1 不是列表中的值"},
+    {Added::NoRadioFound, "No radio was found. Check that the cable is plugged in at both ends and that the radio is switched on.",
+     "未找到电台。请检查数据线两端是否插好，电台是否已开机。", "未找到電台。請檢查數據線兩端是否插好，電台是否已開機。"},
+    {Added::RadioNotOpened, "A radio is attached, but this program may not open it. Close any other program that uses it and try again.",
+     "已连接电台，但本程序无权打开它。请关闭正在使用它的其他程序后再试。", "已連接電台，但本程式無權打開它。請關閉正在使用它的其他程式後再試。"},
+    {Added::RadioNotOpenedRuleMissing,
+     "A radio is attached, but this program may not open it: the udev rule that lets you open it is missing. "
+     "Install it with this command, then plug the radio in again:\n%1",
+     "已连接电台，但本程序无权打开它：缺少允许访问电台的 udev 规则。请用以下命令安装，然后重新插入电台：\n%1",
+     "已連接電台，但本程式無權打開它：缺少允許存取電台的 udev 規則。請用以下命令安裝，然後重新插入電台：\n%1"},
+    {Added::RadioDidNotAnswer, "The radio did not answer. Check the cable and that the radio is switched on and in its normal mode.",
+     "电台没有应答。请检查数据线，以及电台是否已开机并处于正常模式。", "電台沒有應答。請檢查數據線，以及電台是否已開機並處於正常模式。"},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Added::kCount);

@@ -134,6 +134,11 @@ enum class Added {
     ValueNoReceiveFrequency,
     ValueOutsideBands,    // frequency, V band, U band
     ValueNotInList,       // the value
+    // Why a run with the radio failed, under "Communication False".
+    NoRadioFound,
+    RadioNotOpened,
+    RadioNotOpenedRuleMissing, // the command that installs the rule
+    RadioDidNotAnswer,
     kCount
 };
 
