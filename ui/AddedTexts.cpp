@@ -156,6 +156,7 @@ constexpr Entry kEntries[] = {
      "已連接電台，但本程式無權打開它：缺少允許存取電台的 udev 規則。請用以下命令安裝，然後重新插入電台：\n%1"},
     {Added::RadioDidNotAnswer, "The radio did not answer. Check the cable and that the radio is switched on and in its normal mode.",
      "电台没有应答。请检查数据线，以及电台是否已开机并处于正常模式。", "電台沒有應答。請檢查數據線，以及電台是否已開機並處於正常模式。"},
+    {Added::TypedValueStored, "%1: typed \"%2\", stored %3", "%1：输入“%2”，已存为 %3", "%1：輸入“%2”，已存為 %3"},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Added::kCount);

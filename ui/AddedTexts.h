@@ -139,6 +139,7 @@ enum class Added {
     RadioNotOpened,
     RadioNotOpenedRuleMissing, // the command that installs the rule
     RadioDidNotAnswer,
+    TypedValueStored,          // where, what was typed, what was stored
     kCount
 };
 
