@@ -7,6 +7,8 @@
 #include "codeplug/ChannelCsv.h"
 #include "codeplug/CodeplugDiff.h"
 #include "codeplug/CodeplugDump.h"
+#include "codeplug/PasswordRecord.h"
+#include "codeplug/RadioValueCheck.h"
 #include "hid/HidBackendFactory.h"
 #include "hid/HidLink.h"
 #include "hid/VirtualHidBackend.h"
@@ -15,6 +17,7 @@
 #include "transfer/CodeplugOperations.h"
 #include "transfer/ServiceOperations.h"
 #include "transfer/TransferEnvironment.h"
+#include "ui/ValueProblemLines.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -75,8 +78,10 @@ struct Options {
 QByteArray passwordBytes(const QString& text, const char* option)
 {
     const QByteArray bytes = text.toLatin1();
-    if (bytes.size() > kPasswordMaxLength || QString::fromLatin1(bytes) != text)
-        throw Failure{cli_exit::Usage, QStringLiteral("%1 takes at most %2 plain characters").arg(QLatin1String(option)).arg(kPasswordMaxLength)};
+    if (bytes.size() > kPasswordMaxLength || QString::fromLatin1(bytes) != text || !PasswordCanBeTyped(bytes))
+        throw Failure{cli_exit::Usage, QStringLiteral("%1 takes at most %2 plain characters that can be typed at the radio")
+                                           .arg(QLatin1String(option))
+                                           .arg(kPasswordMaxLength)};
     return bytes;
 }
 
@@ -125,14 +130,15 @@ private:
         return *env_;
     }
 
+    // Only --write-password sets the radio's password: a codeplug file's own
+    // flag and password may come from anyone's desk and are never sent.
     void applyPasswords(CodeplugModel& model) const
     {
         if (options_.password)
             model.setText(cp::EnteredPassword, passwordBytes(*options_.password, "--password"));
         if (options_.newPassword)
             model.setText(cp::NewPassword, passwordBytes(*options_.newPassword, "--new-password"));
-        if (options_.writePassword)
-            model.set(cp::WriteWithNewPD, 1);
+        model.set(cp::WriteWithNewPD, options_.writePassword ? 1 : 0);
     }
 
     void showProgress(const QString& label, int percent, int previous)
@@ -229,6 +235,19 @@ private:
         const QString error = file.write(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
         if (!error.isEmpty())
             throw Failure{cli_exit::Failed, QStringLiteral("cannot save %1: %2").arg(file.shown(), error)};
+    }
+
+    // A codeplug holding a value a radio cannot hold is not sent: every such
+    // value goes to standard error, and nothing reaches the radio.
+    void refuseValuesARadioCannotHold(const NamedFile& file)
+    {
+        const std::vector<ValueProblem> problems = CheckRadioValues(program_.model);
+        if (problems.empty())
+            return;
+        for (const ValueProblem& problem : problems)
+            io_.err << file.shown() << ": " << ValueProblemLine(problem) << '\n';
+        throw Failure{cli_exit::Failed, QStringLiteral("nothing written: %1 holds %2 value(s) a radio cannot hold")
+                                            .arg(file.shown(), QString::number(problems.size()))};
     }
 
     // Prints the differences; Differs when there are any.
@@ -372,6 +391,7 @@ int Command::write(const NamedFile& file)
 {
     loadCodeplug(file, program_.model);
     applyPasswords(program_.model);
+    refuseValuesARadioCannotHold(file);
     if (options_.backup) {
         const std::unique_ptr<Program> before = readRadio(program_.model, QStringLiteral("backup read"));
         keepBackup(ModelFromRadio(before->image), true);
@@ -387,6 +407,7 @@ int Command::write(const NamedFile& file)
 int Command::writeAll(const NamedFile& file)
 {
     loadCodeplug(file, program_.model);
+    refuseValuesARadioCannotHold(file);
     QString error;
     std::unique_ptr<HidBackend> backend = host_.makeBackend(options_.device, &error);
     if (!backend)
@@ -601,8 +622,8 @@ const char* const kDescription =
     "  move FILE.kvf FROM TO           move a channel; those between move up or down one\n"
     "  delete FILE.kvf N[-M]           channels N to M are no longer in use\n"
     "\n"
-    "Exit status: 0 success, 1 file or CSV error, 2 usage,\n"
-    "3 no radio or one this program may not open,\n"
+    "Exit status: 0 success, 1 file or CSV error (or, for write, values a radio\n"
+    "cannot hold), 2 usage, 3 no radio or one this program may not open,\n"
     "4 communication failure, 5 password error, 6 verify or diff found\n"
     "differences, 7 write --all: not every radio holds the file.";
 
@@ -659,7 +680,7 @@ int RunCommandLine(const QList<QByteArray>& arguments, CommandLineHost& host, Co
     const QCommandLineOption newPassword(QStringLiteral("new-password"), QStringLiteral("A new radio password for --write-password."),
                                          QStringLiteral("TEXT"));
     const QCommandLineOption writePassword(QStringLiteral("write-password"),
-                                           QStringLiteral("write: also write the password record (the new password)."));
+                                           QStringLiteral("write: also set the radio's password to --new-password (the only way a write sets one)."));
     const QCommandLineOption noBackup(QStringLiteral("no-backup"), QStringLiteral("write: do not read the radio into a backup first."));
     const QCommandLineOption verify(QStringLiteral("verify"), QStringLiteral("write: read the radio back and compare."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Results as JSON."));
@@ -694,6 +715,10 @@ int RunCommandLine(const QList<QByteArray>& arguments, CommandLineHost& host, Co
     if (parser.isSet(newPassword))
         options.newPassword = parser.value(newPassword);
     options.writePassword = parser.isSet(writePassword);
+    if (options.writePassword && !options.newPassword) {
+        io.err << "lt4402-cli: --write-password needs --new-password: a password held in a codeplug file is never written\n";
+        return cli_exit::Usage;
+    }
     options.backup = !parser.isSet(noBackup);
     options.verify = parser.isSet(verify);
     options.json = parser.isSet(json);
