@@ -21,6 +21,7 @@
 #include "program/Program.h"
 #include "transfer/TransferEnvironment.h"
 #include "transferui/TransferRun.h"
+#include "transferui/WriteGuard.h"
 #include "ui/AddedTexts.h"
 #include "ui/AppLang.h"
 #include "ui/ErrorReportText.h"
@@ -615,6 +616,8 @@ void TForm1::MenuEdit_ReadClick()
 void TForm1::MenuEdit_WriteClick()
 {
     prepareCommand();
+    if (!ConfirmCodeplugWrite(program_.model, this, [this](const DifferencePlace& place) { showDifference(place); }))
+        return;
     RunTransfer(ProgramTransferEnvironment::current(), program_, this, op::Codeplug, kDirectionWrite,
                 TransferTitle(op::Codeplug, kDirectionWrite));
     // Packing refreshed the tone-type copies of the records: not the user's

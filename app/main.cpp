@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/RecoveryKeeper.h"
 #include "app/StartUp.h"
+#include "app/StatusNotices.h"
 #include "hid/HidBackendFactory.h"
 #include "hid/HidLink.h"
 #include "hid/TransferClock.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
         lt::InstallAdminCommands(window, transfers);
         window.FullRefresh();
         lt::RecoveryKeeper recovery(window, clock, lt::RecoveryCopyPath());
+        const lt::StatusNotices notices(window, clock);
         window.show();
         recovery.offerRestore();
         window.OpenArguments(QCoreApplication::arguments());

@@ -10,6 +10,7 @@
 #include "transfer/TransferEnvironment.h"
 #include "transfer/TransferState.h"
 #include "transferui/TransferRun.h"
+#include "transferui/WriteGuard.h"
 #include "ui/AddedTexts.h"
 #include "ui/ControlHooks.h"
 #include "ui/MessageDialogs.h"
@@ -366,6 +367,8 @@ void TAdjustmentDlg::bWriteClick()
 
 void TAdjustmentDlg::bAllWriteClick()
 {
+    if (!ConfirmCodeplugWrite(program_.model, this))
+        return;
     runTransfer(op::WriteAll, kDirectionWrite);
 }
 

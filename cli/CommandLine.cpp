@@ -8,6 +8,8 @@
 #include "codeplug/CodeplugDiff.h"
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/CodeplugDump.h"
+#include "codeplug/PasswordRecord.h"
+#include "codeplug/RadioValueCheck.h"
 #include "hid/HidBackendFactory.h"
 #include "hid/HidLink.h"
 #include "hid/VirtualHidBackend.h"
@@ -17,6 +19,7 @@
 #include "transfer/CodeplugOperations.h"
 #include "transfer/ServiceOperations.h"
 #include "transfer/TransferEnvironment.h"
+#include "ui/ValueProblemLines.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -54,6 +57,7 @@ int ExitStatusOf(RunResult result)
     case RunResult::Success:
         return cli_exit::Success;
     case RunResult::NoRadio:
+    case RunResult::RadioNotOpened:
         return cli_exit::NoRadio;
     case RunResult::PasswordError:
         return cli_exit::Password;
@@ -76,8 +80,10 @@ struct Options {
 QByteArray passwordBytes(const QString& text, const char* option)
 {
     const QByteArray bytes = text.toLatin1();
-    if (bytes.size() > kPasswordMaxLength || QString::fromLatin1(bytes) != text)
-        throw Failure{cli_exit::Usage, QStringLiteral("%1 takes at most %2 plain characters").arg(QLatin1String(option)).arg(kPasswordMaxLength)};
+    if (bytes.size() > kPasswordMaxLength || QString::fromLatin1(bytes) != text || !PasswordCanBeTyped(bytes))
+        throw Failure{cli_exit::Usage, QStringLiteral("%1 takes at most %2 plain characters that can be typed at the radio")
+                                           .arg(QLatin1String(option))
+                                           .arg(kPasswordMaxLength)};
     return bytes;
 }
 
@@ -126,14 +132,15 @@ private:
         return *env_;
     }
 
+    // Only --write-password sets the radio's password: a codeplug file's own
+    // flag and password may come from anyone's desk and are never sent.
     void applyPasswords(CodeplugModel& model) const
     {
         if (options_.password)
             model.setText(cp::EnteredPassword, passwordBytes(*options_.password, "--password"));
         if (options_.newPassword)
             model.setText(cp::NewPassword, passwordBytes(*options_.newPassword, "--new-password"));
-        if (options_.writePassword)
-            model.set(cp::WriteWithNewPD, 1);
+        model.set(cp::WriteWithNewPD, options_.writePassword ? 1 : 0);
     }
 
     void showProgress(const QString& label, int percent, int previous)
@@ -165,7 +172,16 @@ private:
         if (io_.terminal && shown >= 0 && shown < 100)
             io_.err << '\n';
         if (result != RunResult::Success)
-            throw Failure{ExitStatusOf(result), label + QStringLiteral(": ") + RunResultReason(result)};
+            throw Failure{ExitStatusOf(result), label + QStringLiteral(": ") + reasonOf(result, *backend_)};
+    }
+
+    // A virtual device with nothing listening is no radio for a reason of
+    // its own, which the user is told instead.
+    static QString reasonOf(RunResult result, const HidBackend& backend)
+    {
+        if (result == RunResult::NoRadio && !backend.unreachable().isEmpty())
+            return backend.unreachable();
+        return RunResultReason(result, backend.accessCommand());
     }
 
     // A read of the radio's codeplug into a program of its own, which starts
@@ -223,6 +239,19 @@ private:
         const QString error = file.write(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
         if (!error.isEmpty())
             throw Failure{cli_exit::Failed, QStringLiteral("cannot save %1: %2").arg(file.shown(), error)};
+    }
+
+    // A codeplug holding a value a radio cannot hold is not sent: every such
+    // value goes to standard error, and nothing reaches the radio.
+    void refuseValuesARadioCannotHold(const NamedFile& file)
+    {
+        const std::vector<ValueProblem> problems = CheckRadioValues(program_.model);
+        if (problems.empty())
+            return;
+        for (const ValueProblem& problem : problems)
+            io_.err << file.shown() << ": " << ValueProblemLine(problem) << '\n';
+        throw Failure{cli_exit::Failed, QStringLiteral("nothing written: %1 holds %2 value(s) a radio cannot hold")
+                                            .arg(file.shown(), QString::number(problems.size()))};
     }
 
     // Prints the differences of the radio from the file; Differs when there
@@ -337,7 +366,9 @@ int Command::detect()
     if (options_.json)
         io_.out << QJsonDocument(QJsonObject{{QStringLiteral("devices"), list}}).toJson();
     if (!found)
-        throw Failure{cli_exit::NoRadio, RunResultReason(RunResult::NoRadio)};
+        throw Failure{cli_exit::NoRadio, reasonOf(RunResult::NoRadio, env.backend)};
+    if (!env.link.radioOpenReadWrite())
+        throw Failure{cli_exit::NoRadio, reasonOf(RunResult::RadioNotOpened, env.backend)};
     return cli_exit::Success;
 }
 
@@ -355,6 +386,7 @@ int Command::write(const NamedFile& file)
 {
     loadCodeplug(file, program_.model);
     applyPasswords(program_.model);
+    refuseValuesARadioCannotHold(file);
     if (options_.backup) {
         const std::unique_ptr<Program> before = readRadio(program_.model, QStringLiteral("backup read"));
         keepBackup(ModelFromRadio(before->image), true);
@@ -370,14 +402,15 @@ int Command::write(const NamedFile& file)
 int Command::writeAll(const NamedFile& file)
 {
     loadCodeplug(file, program_.model);
+    refuseValuesARadioCannotHold(file);
     QString error;
     std::unique_ptr<HidBackend> backend = host_.makeBackend(options_.device, &error);
     if (!backend)
         throw Failure{cli_exit::Usage, error};
     const QStringList radios = AttachedRadios(*backend, host_.wait, host_.radioWaitMs);
-    backend.reset();
     if (radios.isEmpty())
-        throw Failure{cli_exit::NoRadio, QStringLiteral("write --all: ") + RunResultReason(RunResult::NoRadio)};
+        throw Failure{cli_exit::NoRadio, QStringLiteral("write --all: ") + reasonOf(RunResult::NoRadio, *backend)};
+    backend.reset();
     // Each radio gets a whole write of its own, backup and read-back included;
     // what it says goes to standard error beside the progress.
     return WriteAllRadios(radios, [&](const QString& radio) {
@@ -585,7 +618,8 @@ const char* const kDescription =
     "  move FILE.kvf FROM TO           move a channel; those between move up or down one\n"
     "  delete FILE.kvf N[-M]           channels N to M are no longer in use\n"
     "\n"
-    "Exit status: 0 success, 1 file or CSV error, 2 usage, 3 no radio,\n"
+    "Exit status: 0 success, 1 file or CSV error (or, for write, values a radio\n"
+    "cannot hold), 2 usage, 3 no radio or one this program may not open,\n"
     "4 communication failure, 5 password error, 6 verify or diff found\n"
     "differences, 7 write --all: not every radio holds the file.";
 
@@ -643,7 +677,7 @@ int RunCommandLine(const QList<QByteArray>& arguments, CommandLineHost& host, Co
     const QCommandLineOption newPassword(QStringLiteral("new-password"), QStringLiteral("A new radio password for --write-password."),
                                          QStringLiteral("TEXT"));
     const QCommandLineOption writePassword(QStringLiteral("write-password"),
-                                           QStringLiteral("write: also write the password record (the new password)."));
+                                           QStringLiteral("write: also set the radio's password to --new-password (the only way a write sets one)."));
     const QCommandLineOption noBackup(QStringLiteral("no-backup"), QStringLiteral("write: do not read the radio into a backup first."));
     const QCommandLineOption verify(QStringLiteral("verify"), QStringLiteral("write: read the radio back and compare."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Results as JSON."));
@@ -682,6 +716,10 @@ int RunCommandLine(const QList<QByteArray>& arguments, CommandLineHost& host, Co
     if (parser.isSet(newPassword))
         options.newPassword = parser.value(newPassword);
     options.writePassword = parser.isSet(writePassword);
+    if (options.writePassword && !options.newPassword) {
+        io.err << "lt4402-cli: --write-password needs --new-password: a password held in a codeplug file is never written\n";
+        return cli_exit::Usage;
+    }
     options.backup = !parser.isSet(noBackup);
     options.verify = parser.isSet(verify);
     options.json = parser.isSet(json);

@@ -1,5 +1,7 @@
 #include "codeplug/PasswordRecord.h"
 
+#include "codeplug/TextEntryRules.h"
+
 #include <algorithm>
 #include <numeric>
 #include <random>
@@ -21,6 +23,11 @@ void SystemRandomBytes(std::span<uint8_t> out)
     std::uniform_int_distribution<unsigned> byte(0, 255);
     for (uint8_t& b : out)
         b = static_cast<uint8_t>(byte(device));
+}
+
+bool PasswordCanBeTyped(const QByteArray& password)
+{
+    return password.size() <= kPasswordMaxLength && IsPrintableGbk(password);
 }
 
 PasswordRecord EncodePasswordRecord(const QByteArray& password, const RandomBytes& random)

@@ -27,6 +27,11 @@ void SystemRandomBytes(std::span<uint8_t> out);
 // password gives length byte 0, which removes the protection.
 PasswordRecord EncodePasswordRecord(const QByteArray& password, const RandomBytes& random = SystemRandomBytes);
 
+// Whether a password can be typed back when the radio asks for it: at most 12
+// bytes, all printable GBK. A radio given any other password is locked for
+// good, so no such password is ever written.
+bool PasswordCanBeTyped(const QByteArray& password);
+
 enum class PasswordDecode {
     Ok = 0,       // password holds the decoded characters
     NoPassword = 1,

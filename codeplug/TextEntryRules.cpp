@@ -184,6 +184,27 @@ QString FromGbk(const QByteArray& bytes)
     return decoder.decode(bytes);
 }
 
+bool IsPrintableGbk(const QByteArray& bytes)
+{
+    QStringDecoder gbk("GBK", QStringConverter::Flag::Stateless);
+    const QString decoded = gbk.decode(bytes);
+    if (gbk.hasError() || ToGbk(decoded) != bytes)
+        return false;
+    return std::ranges::none_of(decoded, [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+QString QuotedStoredText(const QByteArray& bytes)
+{
+    if (IsPrintableGbk(bytes))
+        return QLatin1Char('"') + FromGbk(bytes) + QLatin1Char('"');
+    QString text = QStringLiteral("\"");
+    for (const char byte : bytes) {
+        const auto b = static_cast<uint8_t>(byte);
+        text += b >= 0x20 && b < 0x7F ? QString(QChar(b)) : QStringLiteral("\\x%1").arg(b, 2, 16, QChar('0'));
+    }
+    return text + QStringLiteral("\"");
+}
+
 bool ShowsStoredText(const QString& shown, const QByteArray& stored)
 {
     return shown == FromGbk(stored);

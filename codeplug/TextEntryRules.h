@@ -70,6 +70,13 @@ QString CorrectToneText(const QString& text);
 QString FitGbkText(const QString& text, int maxBytes);
 QByteArray ToGbk(const QString& text);
 QString FromGbk(const QByteArray& bytes);
+// Whether stored bytes are text a user can type back: whole GBK characters
+// that GBK gives back as the same bytes, none of them a control character.
+bool IsPrintableGbk(const QByteArray& bytes);
+// Stored bytes in quotes: as the editors show them when they are printable
+// GBK, else byte by byte with \xNN for what is not printable ASCII, so that no
+// byte hides behind a look-alike.
+QString QuotedStoredText(const QByteArray& bytes);
 // Whether a text box still shows what the stored bytes say. Stored bytes that
 // are no whole GBK character (a lone lead byte, left by a byte-wise cut) do not
 // show, so a box writes its text back only when this is false: passing

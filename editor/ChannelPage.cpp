@@ -1,14 +1,17 @@
 #include "editor/ChannelPage.h"
 
 #include "codeplug/TextEntryRules.h"
+#include "codeplug/TypedValues.h"
 #include "codeplug/ValueEncodings.h"
 #include "editor/ChannelGridModel.h"
 #include "editor/ChannelGridView.h"
 #include "editor/ChannelRowCommands.h"
 #include "editor/ChannelToneRule.h"
 #include "editor/ChBatchSetDialog.h"
+#include "editor/EditStepNames.h"
 #include "hid/TransferClock.h"
 #include "program/Program.h"
+#include "ui/AddedTexts.h"
 #include "ui/AppLang.h"
 #include "ui/ControlHooks.h"
 #include "ui/ModalSeam.h"
@@ -28,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace lt {
 
@@ -499,8 +503,9 @@ void ChannelPage::Edit_ChFreqExit()
     const int row = editRow_;
     // A text that is no number (such as "438.") is reported and leaves the
     // channel as it was.
+    const QString text = Edit_ChFreq->text();
+    std::optional<uint32_t> stored;
     reportErrors([&] {
-        const QString text = Edit_ChFreq->text();
         const uint32_t hz = text.isEmpty() ? 0 : TextToFreq(text);
         CodeplugModel& model = program_.model;
         ChannelRecord channel = model.channel(row);
@@ -510,14 +515,19 @@ void ChannelPage::Edit_ChFreqExit()
                 return;
             }
             channel.setRxFreq(ClampToBands(hz, model.bands));
+            stored = channel.RxFreq();
             if (!model.IsChannelUsed(row)) {
                 model.SetChannelUsed(row, true);
                 StringGridAutoFullRow(row);
             }
         } else {
             channel.setTxFreq(hz == 0 ? 0 : ClampToBands(hz, model.bands));
+            stored = channel.TxFreq();
         }
     });
+    // An empty transmit frequency is "none", stored as 0: no correction.
+    if (stored && !text.isEmpty() && !TextSaysFrequency(text, *stored))
+        tellCorrection(column, row, text, FreqToText(*stored));
     StringGridUpdateRow(row);
     recordEdit(column, row);
     Edit_ChFreq->hide();
@@ -531,11 +541,16 @@ void ChannelPage::ComboBox1Exit()
     const int column = editColumn_;
     const int row = editRow_;
     ChannelRecord channel = program_.model.channel(row);
-    const std::optional<Tone> tone = TextToTone(ComboBox1->currentText());
+    const QString text = ComboBox1->currentText();
+    const std::optional<Tone> tone = TextToTone(text);
     if (column == kColDecodeTone)
         SetChannelDecodeTone(channel, tone);
     else
         SetChannelEncodeTone(channel, tone);
+    const Tone stored = column == kColDecodeTone ? Tone{channel.RxToneCode(), channel.RxToneType()}
+                                                 : Tone{channel.TxToneCode(), channel.TxToneType()};
+    if (!TextSaysTone(text, stored))
+        tellCorrection(column, row, text, ToneToText(stored));
     StringGridUpdateRow(row);
     recordEdit(column, row);
     ComboBox1->hide();
@@ -626,6 +641,12 @@ bool ChannelPage::listEditorKeyPress(int column, const QKeyEvent& key)
     listEditor(column)->hide();
     listEditorExit(column);
     return true;
+}
+
+// The radio's rules stay as they are; only the silence goes.
+void ChannelPage::tellCorrection(int column, int row, const QString& typed, const QString& stored)
+{
+    emit corrected(AddedText(Added::TypedValueStored).arg(EditStepName({EditKind::ChannelField, column, row, row, {}}), typed, stored));
 }
 
 // --- batch set ------------------------------------------------------------------

@@ -105,6 +105,10 @@ public:
 signals:
     // The batch dialog changed many channels; the main window refreshes.
     void fullRefreshRequested();
+    // An editor stored something else than what was typed (a frequency
+    // clamped to the bands or rounded, a tone it could not take): what was
+    // typed and what was stored, in the interface language.
+    void corrected(const QString& message);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,6 +120,7 @@ private:
     bool ComboBox1KeyPress(const QKeyEvent& key);
     bool Edit_ChNameKeyPress(const QKeyEvent& key);
     bool listEditorKeyPress(int column, const QKeyEvent& key);
+    void tellCorrection(int column, int row, const QString& typed, const QString& stored);
 
     void beginEdit(int column, int row);
     void openColumnEditor();

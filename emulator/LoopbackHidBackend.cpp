@@ -15,6 +15,7 @@ public:
     explicit Device(LoopbackHidBackend& backend)
         : backend_(backend)
         , alive_(backend.alive_)
+        , access_(backend.access)
     {
         ++backend_.openDevices_;
     }
@@ -24,11 +25,11 @@ public:
             --backend_.openDevices_;
     }
 
-    bool canReadWrite() const override { return true; }
+    bool canReadWrite() const override { return access_; }
 
     bool writeReport(const uint8_t* report, std::size_t length) override
     {
-        if (!*alive_ || !backend_.attached_)
+        if (!*alive_ || !backend_.attached_ || !access_)
             return false;
         const QByteArray bytes(reinterpret_cast<const char*>(report), static_cast<qsizetype>(length));
         backend_.writtenReports.push_back(bytes);
@@ -52,7 +53,7 @@ public:
 
     void startReading(std::function<void(const QByteArray&)> onReport) override
     {
-        if (reader_)
+        if (reader_ || !access_)
             return;
         reader_ = std::make_shared<Reader>(Reader{std::move(onReport)});
         backend_.reader_ = reader_;
@@ -61,6 +62,7 @@ public:
 private:
     LoopbackHidBackend& backend_;
     std::shared_ptr<bool> alive_;
+    bool access_;
     std::shared_ptr<Reader> reader_;
 };
 

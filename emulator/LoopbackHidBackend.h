@@ -26,6 +26,13 @@ public:
 
     // The identity enumerated; tests change it to exercise discovery.
     HidDeviceInfo info = radioDeviceInfo();
+    // Cleared, the radio is listed but opened without access, as a system
+    // that does not let the user open it does.
+    bool access = true;
+    // What accessCommand() answers, as a platform backend would.
+    QString accessCommandText;
+
+    QString accessCommand() const override { return accessCommandText; }
 
     std::vector<HidDeviceInfo> enumerate() override;
     std::unique_ptr<HidDevice> open(const HidDeviceInfo& info) override;

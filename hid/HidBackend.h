@@ -53,6 +53,14 @@ public:
     // Still finding out which devices are there (a virtual device whose
     // connection or introduction is under way), so enumerate may grow.
     virtual bool discovering() const { return false; }
+    // Why this service could not look for devices at all (a virtual device
+    // with nothing listening at its address), in a few words; empty when it
+    // could look.
+    virtual QString unreachable() const { return {}; }
+    // The command that lets the logged-in user open a radio this service
+    // lists but may not open (on Linux the radio's udev rule, installed);
+    // empty where no command does.
+    virtual QString accessCommand() const { return {}; }
 
 signals:
     // Devices arrived or left.

@@ -45,6 +45,23 @@ bool CompositeHidBackend::discovering() const
     return std::any_of(backends_.begin(), backends_.end(), [](const auto& backend) { return backend->discovering(); });
 }
 
+// The first of the backends that has something to say.
+QString CompositeHidBackend::unreachable() const
+{
+    for (const auto& backend : backends_)
+        if (const QString why = backend->unreachable(); !why.isEmpty())
+            return why;
+    return {};
+}
+
+QString CompositeHidBackend::accessCommand() const
+{
+    for (const auto& backend : backends_)
+        if (const QString command = backend->accessCommand(); !command.isEmpty())
+            return command;
+    return {};
+}
+
 SingleDeviceBackend::SingleDeviceBackend(std::unique_ptr<HidBackend> inner, QString path, QObject* parent)
     : HidBackend(parent)
     , inner_(std::move(inner))
@@ -73,6 +90,16 @@ void SingleDeviceBackend::setWatching(bool on)
 bool SingleDeviceBackend::discovering() const
 {
     return inner_->discovering();
+}
+
+QString SingleDeviceBackend::unreachable() const
+{
+    return inner_->unreachable();
+}
+
+QString SingleDeviceBackend::accessCommand() const
+{
+    return inner_->accessCommand();
 }
 
 std::vector<VirtualHidAddress> virtualHidAddresses(const QString& variable)

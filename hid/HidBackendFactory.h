@@ -20,6 +20,8 @@ public:
     std::unique_ptr<HidDevice> open(const HidDeviceInfo& info) override;
     void setWatching(bool on) override;
     bool discovering() const override;
+    QString unreachable() const override;
+    QString accessCommand() const override;
 
 private:
     std::vector<std::unique_ptr<HidBackend>> backends_;
@@ -37,6 +39,8 @@ public:
     std::unique_ptr<HidDevice> open(const HidDeviceInfo& info) override;
     void setWatching(bool on) override;
     bool discovering() const override;
+    QString unreachable() const override;
+    QString accessCommand() const override;
 
 private:
     std::unique_ptr<HidBackend> inner_;

@@ -93,7 +93,7 @@ VirtualHidBackend::VirtualHidBackend(VirtualHidAddress address, QObject* parent,
 
     connect(&socket_, &QTcpSocket::readyRead, this, &VirtualHidBackend::readIncoming);
     connect(&socket_, &QTcpSocket::disconnected, this, &VirtualHidBackend::dropConnection);
-    connect(&socket_, &QTcpSocket::errorOccurred, this, &VirtualHidBackend::dropConnection);
+    connect(&socket_, &QTcpSocket::errorOccurred, this, &VirtualHidBackend::connectionFailed);
 }
 
 VirtualHidBackend::~VirtualHidBackend()
@@ -206,8 +206,20 @@ bool VirtualHidBackend::readIntroduction()
     info.inputReportLength = *inputLength;
     info.outputReportLength = *outputLength;
     device_ = info;
+    unreachable_.clear();
     ++connection_;
     return true;
+}
+
+void VirtualHidBackend::connectionFailed(QAbstractSocket::SocketError error)
+{
+    // A device that was there and left is no address nobody answers at.
+    if (!device_) {
+        unreachable_ = error == QAbstractSocket::ConnectionRefusedError
+            ? QStringLiteral("nothing is listening at %1 (%2)").arg(path_, socket_.errorString())
+            : QStringLiteral("%1 cannot be reached (%2)").arg(path_, socket_.errorString());
+    }
+    dropConnection();
 }
 
 void VirtualHidBackend::dropConnection()

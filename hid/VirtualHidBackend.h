@@ -48,6 +48,9 @@ public:
     std::unique_ptr<HidDevice> open(const HidDeviceInfo& info) override;
     void setWatching(bool on) override;
     bool discovering() const override;
+    // Says so while the last attempt to connect failed: nothing listening,
+    // no such host.
+    QString unreachable() const override { return unreachable_; }
 
 private:
     class Device;
@@ -57,12 +60,14 @@ private:
     void readIncoming();
     bool readIntroduction();
     void dropConnection();
+    void connectionFailed(QAbstractSocket::SocketError error);
 
     VirtualHidAddress address_;
     QString path_;
     QTcpSocket socket_;
     QByteArray incoming_;
     std::optional<HidDeviceInfo> device_;
+    QString unreachable_;
     uint64_t connection_ = 0;  // counts introductions, so devices of an old connection go quiet
     std::weak_ptr<Reader> reader_;
     std::shared_ptr<bool> alive_;

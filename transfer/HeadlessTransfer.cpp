@@ -1,5 +1,6 @@
 #include "transfer/HeadlessTransfer.h"
 
+#include "hid/HidBackend.h"
 #include "hid/HidLink.h"
 #include "hid/TransferClock.h"
 #include "transfer/OperationRoutine.h"
@@ -22,29 +23,44 @@ namespace {
 constexpr int kRunLimitMs = 60 * 60 * 1000;
 constexpr int kPollMs = 2;
 
-RunResult ResultOf(TransferOutcome outcome)
+RunResult ResultOf(const TransferEngine& engine)
 {
-    switch (outcome) {
+    switch (engine.outcome().value_or(TransferOutcome::CommunicationFailure)) {
     case TransferOutcome::Success:
         return RunResult::Success;
     case TransferOutcome::PasswordError:
         return RunResult::PasswordError;
     default:
-        return RunResult::CommunicationFailure;
+        break;
     }
+    switch (engine.noAnswer()) {
+    case NoAnswer::NoRadio:
+        return RunResult::NoRadio;
+    case NoAnswer::RadioNotOpened:
+        return RunResult::RadioNotOpened;
+    case NoAnswer::RadioSilent:
+        break;
+    }
+    return RunResult::CommunicationFailure;
 }
 
 } // namespace
 
-QString RunResultReason(RunResult result)
+QString RunResultReason(RunResult result, const QString& accessCommand)
 {
     switch (result) {
     case RunResult::Success:
         return {};
     case RunResult::NoRadio:
-        return QStringLiteral("no radio found");
+        return QStringLiteral("no radio found: check the cable and that the radio is switched on");
+    case RunResult::RadioNotOpened:
+        if (accessCommand.isEmpty())
+            return QStringLiteral("a radio is attached, but this program may not open it");
+        return QStringLiteral("a radio is attached, but this program may not open it: the udev rule that lets you open it is missing; "
+                              "plug the radio in again after installing it with: %1").arg(accessCommand);
     case RunResult::CommunicationFailure:
-        return QStringLiteral("communication failure: the radio did not answer in time or answered wrongly");
+        return QStringLiteral("communication failure: the radio did not answer in time or answered wrongly; "
+                              "check the cable and that the radio is switched on and in its normal mode");
     case RunResult::PasswordError:
         return QStringLiteral("password error: the radio refused the entered password");
     }
@@ -93,7 +109,9 @@ bool HeadlessTransfer::findRadio()
     env_.link.HidCtlDeviceChange();
     if (env_.link.hasRadio())
         return true;
-    return wait_([this] { return env_.link.hasRadio(); }, radioWaitMs);
+    // An address nobody listens at grows no radio while we wait.
+    wait_([this] { return env_.link.hasRadio() || !env_.backend.unreachable().isEmpty(); }, radioWaitMs);
+    return env_.link.hasRadio();
 }
 
 RunResult HeadlessTransfer::run(Program& program, int32_t operation, int32_t direction)
@@ -116,7 +134,7 @@ RunResult HeadlessTransfer::run(Program& program, OperationRoutine& routine, int
     engine.ProgramStartClick();
     if (!wait_([&engine] { return engine.outcome().has_value(); }, kRunLimitMs))
         engine.FormClose();
-    return ResultOf(engine.outcome().value_or(TransferOutcome::CommunicationFailure));
+    return ResultOf(engine);
 }
 
 } // namespace lt

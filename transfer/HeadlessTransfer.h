@@ -14,17 +14,21 @@ class VirtualClock;
 struct Program;
 struct TransferEnvironment;
 
-// How a run without a window ended. NoRadio is told apart from a silent radio
-// so that a script can say which of the two went wrong.
+// How a run without a window ended. A radio that is not there, one that may
+// not be opened and a silent one are told apart, so that a script can say
+// which went wrong.
 enum class RunResult {
     Success,
     NoRadio,
     CommunicationFailure,
     PasswordError,
+    RadioNotOpened,
 };
 
-// One line that says why a run failed (empty for success).
-QString RunResultReason(RunResult result);
+// One line that says why a run failed and what to check (empty for success).
+// accessCommand: what gives the user access to a radio that may not be
+// opened (HidBackend::accessCommand), named when there is one.
+QString RunResultReason(RunResult result, const QString& accessCommand = {});
 
 // Lets a run without a window wait: it returns once done() holds (true) or
 // limitMs have passed (false), letting the clock and the link do their work

@@ -72,7 +72,10 @@ void TransferEngine::ProgramStartClick()
 {
     if (phase_ != Phase::Ready)
         return;
-    if (!link_.hasRadio()) {
+    // Nothing can reach a radio that is not there or may not be opened, so
+    // the run ends at once instead of waiting for its timeout.
+    if (!link_.radioOpenReadWrite()) {
+        noAnswer_ = link_.hasRadio() ? NoAnswer::RadioNotOpened : NoAnswer::NoRadio;
         Timer_TimeOutTimer();
         return;
     }

@@ -24,6 +24,14 @@ enum class TransferOutcome {
     Closed, // the dialog was closed mid-run: no end marker, no message
 };
 
+// Why a run failed to talk with the radio, as the link stood when Start was
+// pressed: what the user has to put right differs for each.
+enum class NoAnswer {
+    NoRadio,        // no attached device names itself as the radio
+    RadioNotOpened, // the radio is attached, but the program may not open it
+    RadioSilent,    // the radio was open and did not answer, or answered wrongly
+};
+
 // The request/reply protocol of one run with the radio: a link step, a password
 // step and a block step driven by a transmit, a receive-poll and an inactivity
 // timer. It knows no widgets; the transfer dialog (or a command-line tool) shows
@@ -95,6 +103,8 @@ public:
     // Started and not yet ended (also while the end marker settles).
     bool running() const { return phase_ == Phase::Running || phase_ == Phase::Ending; }
     std::optional<TransferOutcome> outcome() const { return outcome_; }
+    // What a CommunicationFailure outcome means.
+    NoAnswer noAnswer() const { return noAnswer_; }
     bool anyTimerActive() const;
 
     HidLink& link() { return link_; }
@@ -139,6 +149,7 @@ private:
     std::unique_ptr<TransferTimer> Timer_TimeOut;
     Phase phase_ = Phase::Ready;
     std::optional<TransferOutcome> outcome_;
+    NoAnswer noAnswer_ = NoAnswer::RadioSilent;
     int progress_ = 0;
     bool waitingWithinTick_ = false;
     QMetaObject::Connection arrivals_;

@@ -1,8 +1,10 @@
 #include "transferui/TProgramDialog.h"
 
+#include "hid/HidBackend.h"
 #include "hid/HidLink.h"
 #include "transfer/TransferEnvironment.h"
 #include "transferui/TransferTexts.h"
+#include "ui/AddedTexts.h"
 #include "ui/FixedDialog.h"
 #include "ui/MessageDialogs.h"
 #include "ui/ModalSeam.h"
@@ -29,6 +31,21 @@ int OutcomeText(TransferOutcome outcome)
     default:
         return transfer_text::CommunicationFailure;
     }
+}
+
+// What the user is to put right when no radio answered.
+QString NoAnswerText(NoAnswer why, const QString& accessCommand)
+{
+    switch (why) {
+    case NoAnswer::NoRadio:
+        return AddedText(Added::NoRadioFound);
+    case NoAnswer::RadioNotOpened:
+        return accessCommand.isEmpty() ? AddedText(Added::RadioNotOpened)
+                                       : AddedText(Added::RadioNotOpenedRuleMissing).arg(accessCommand);
+    case NoAnswer::RadioSilent:
+        break;
+    }
+    return AddedText(Added::RadioDidNotAnswer);
 }
 
 } // namespace
@@ -117,6 +134,8 @@ void TProgramDialog::showOutcome(TransferOutcome outcome)
     {
         TUserWarnDlg message(this);
         message.setMessage(TransferText(OutcomeText(outcome)));
+        if (outcome == TransferOutcome::CommunicationFailure)
+            message.setDetail(NoAnswerText(engine_.noAnswer(), env_.backend.accessCommand()));
         execModal(message);
     }
     QDialog::done(outcome == TransferOutcome::Success ? mrOK : mrCancel);

@@ -165,6 +165,30 @@ constexpr NamedText<Added> kEntries[] = {
     {Added::GuideNext, "Next", "下一个", "下一個"},
     {Added::GuideMatches, "%1 found", "找到 %1 处", "找到 %1 處"},
     {Added::GuideNoMatch, "Not found", "未找到", "未找到"},
+    {Added::NoRadioFound, "No radio was found. Check that the cable is plugged in at both ends and that the radio is switched on.",
+     "未找到电台。请检查数据线两端是否插好，电台是否已开机。", "未找到電台。請檢查數據線兩端是否插好，電台是否已開機。"},
+    {Added::RadioNotOpened, "A radio is attached, but this program may not open it. Close any other program that uses it and try again.",
+     "已连接电台，但本程序无权打开它。请关闭正在使用它的其他程序后再试。", "已連接電台，但本程式無權打開它。請關閉正在使用它的其他程式後再試。"},
+    {Added::RadioNotOpenedRuleMissing,
+     "A radio is attached, but this program may not open it: the udev rule that lets you open it is missing. "
+     "Install it with this command, then plug the radio in again:\n%1",
+     "已连接电台，但本程序无权打开它：缺少允许访问电台的 udev 规则。请用以下命令安装，然后重新插入电台：\n%1",
+     "已連接電台，但本程式無權打開它：缺少允許存取電台的 udev 規則。請用以下命令安裝，然後重新插入電台：\n%1"},
+    {Added::RadioDidNotAnswer, "The radio did not answer. Check the cable and that the radio is switched on and in its normal mode.",
+     "电台没有应答。请检查数据线，以及电台是否已开机并处于正常模式。", "電台沒有應答。請檢查數據線，以及電台是否已開機並處於正常模式。"},
+    {Added::TypedValueStored, "%1: typed \"%2\", stored %3", "%1：输入“%2”，已存为 %3", "%1：輸入“%2”，已存為 %3"},
+    {Added::ChangePasswordQuestion, "This write also changes the radio's password to \"%1\". Change it?",
+     "本次写入还会把电台密码改为“%1”。要更改吗？", "本次寫入還會把電台密碼改為“%1”。要更改嗎？"},
+    {Added::RemovePasswordQuestion, "This write also removes the radio's password, so that anyone can read and write the radio. Remove it?",
+     "本次写入还会清除电台密码，之后任何人都能读写电台。要清除吗？", "本次寫入還會清除電台密碼，之後任何人都能讀寫電台。要清除嗎？"},
+    {Added::UntypeablePassword,
+     "This write would also change the radio's password to %1, which cannot be typed: the radio would be locked for good. "
+     "Nothing was written. Set a new password with \"%2\" first.",
+     "本次写入还会把电台密码改为 %1，此密码无法输入，电台将被永久锁定。未写入任何数据。请先用“%2”设置新密码。",
+     "本次寫入還會把電台密碼改為 %1，此密碼無法輸入，電台將被永久鎖定。未寫入任何數據。請先用“%2”設置新密碼。"},
+    {Added::WriteRefusedValues, "Nothing was written: the codeplug holds values a radio cannot hold:",
+     "未写入任何数据：当前数据中有电台无法保存的值：", "未寫入任何數據：當前數據中有電台無法保存的值："},
+    {Added::GoToFirstProblem, "Go to the first", "转到第一项", "轉到第一項"},
 };
 
 constexpr NamedTextTable kTable(kEntries);

@@ -162,6 +162,18 @@ enum class Added {
     GuideNext,
     GuideMatches,         // how many places hold the searched text
     GuideNoMatch,
+    // Why a run with the radio failed, under "Communication False".
+    NoRadioFound,
+    RadioNotOpened,
+    RadioNotOpenedRuleMissing, // the command that installs the rule
+    RadioDidNotAnswer,
+    TypedValueStored,          // where, what was typed, what was stored
+    // Before a write: a password it would also set, values a radio cannot hold.
+    ChangePasswordQuestion,    // the new password
+    RemovePasswordQuestion,
+    UntypeablePassword,        // the password byte by byte, the menu item that sets one
+    WriteRefusedValues,        // followed by the values, one a line
+    GoToFirstProblem,
     kCount
 };
 

@@ -12,6 +12,10 @@ namespace lt {
 
 namespace {
 
+constexpr int kDetailDialogWidth = 440;
+constexpr int kDetailMargin = 16;
+constexpr int kDetailPixels = 13;
+
 void makeFixed(QDialog& dialog, int width, int height)
 {
     MakeFixedDialog(dialog, width, height);
@@ -51,6 +55,10 @@ TUserWarnDlg::TUserWarnDlg(QWidget* owner)
     OKBtn = makeButton(*this, "OKBtn", QRect(80, 75, 75, 25), mrOK);
     CancelBtn = makeButton(*this, "CancelBtn", QRect(0, 0, 0, 0), mrCancel);
     CancelBtn->hide();
+    WarnDlgDetail = makeLabel(*this, "WarnDlgDetail", QRect(), kDetailPixels);
+    WarnDlgDetail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    WarnDlgDetail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    WarnDlgDetail->hide();
     OKBtn->setDefault(true);
     switch (AppLang().langType()) {
     case 2: OKBtn->setText(QStringLiteral("确认")); break;
@@ -60,6 +68,24 @@ TUserWarnDlg::TUserWarnDlg(QWidget* owner)
 }
 
 void TUserWarnDlg::setMessage(const QString& text) { WarnDlgText->setText(text); }
+
+void TUserWarnDlg::setDetail(const QString& text)
+{
+    WarnDlgDetail->setText(text);
+    WarnDlgDetail->setVisible(!text.isEmpty());
+    if (text.isEmpty())
+        return;
+    const int width = kDetailDialogWidth - 2 * kDetailMargin;
+    const QRect message = WarnDlgText->geometry();
+    WarnDlgText->setGeometry(kDetailMargin, message.top(), width, message.height());
+    const int detailTop = message.bottom() + kDetailMargin / 2;
+    const int detailHeight = WarnDlgDetail->heightForWidth(width);
+    WarnDlgDetail->setGeometry(kDetailMargin, detailTop, width, detailHeight);
+    const QSize button = OKBtn->size();
+    const int buttonTop = detailTop + detailHeight + kDetailMargin;
+    OKBtn->move((kDetailDialogWidth - button.width()) / 2, buttonTop);
+    MakeFixedDialog(*this, kDetailDialogWidth, buttonTop + button.height() + kDetailMargin);
+}
 
 TMyWarnDlg_2::TMyWarnDlg_2(QWidget* owner)
     : QDialog(owner)
@@ -132,6 +158,12 @@ QString MessageOf(const QDialog& dialog)
         if (const auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(name)))
             return label->text();
     return {};
+}
+
+QString DetailOf(const QDialog& dialog)
+{
+    const auto* label = dialog.findChild<QLabel*>(QStringLiteral("WarnDlgDetail"));
+    return label ? label->text() : QString();
 }
 
 } // namespace lt

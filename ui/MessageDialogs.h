@@ -17,8 +17,13 @@ class TUserWarnDlg : public QDialog {
 public:
     explicit TUserWarnDlg(QWidget* owner);
     void setMessage(const QString& text);
+    // A few lines under the message that say more about it (why a run with
+    // the radio failed); the dialog grows to hold them, and they can be
+    // selected and copied.
+    void setDetail(const QString& text);
 
     QLabel* WarnDlgText;
+    QLabel* WarnDlgDetail; // hidden until a detail is set
     QPushButton* OKBtn;
     QPushButton* CancelBtn; // hidden; Escape still cancels
 };
@@ -56,7 +61,9 @@ bool ConfirmOkCancel(QWidget* owner, const QString& message, const QString& ok, 
 int AskYesNoCancel(QWidget* owner, const QString& message, const QString& yes, const QString& no,
                    const QString& cancel);
 
-// For tests: the message shown by any of the three dialogs.
+// For tests: the message shown by any of the three dialogs, and the detail
+// under it (empty when there is none).
 QString MessageOf(const QDialog& dialog);
+QString DetailOf(const QDialog& dialog);
 
 } // namespace lt

@@ -72,4 +72,14 @@ bool AskSizedOkCancel(QWidget* owner, const QString& message, const QString& ok,
     return execModal(dialog) == mrOK;
 }
 
+bool AskSizedDefaultNo(QWidget* owner, const QString& message, const QString& yes, const QString& no)
+{
+    TSizedMessageDlg dialog(owner, message, yes, no);
+    dialog.OKBtn->setDefault(false);
+    dialog.OKBtn->setAutoDefault(false);
+    dialog.CancelBtn->setDefault(true);
+    dialog.CancelBtn->setFocus();
+    return execModal(dialog) == mrOK;
+}
+
 } // namespace lt

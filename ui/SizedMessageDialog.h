@@ -27,5 +27,8 @@ public:
 void ShowSizedMessage(QWidget* owner, const QString& message);
 // A question: true for OK.
 bool AskSizedOkCancel(QWidget* owner, const QString& message, const QString& ok, const QString& cancel);
+// A question whose safe answer is no: the no button is the default, so Return
+// declines as Escape does. True for yes.
+bool AskSizedDefaultNo(QWidget* owner, const QString& message, const QString& yes, const QString& no);
 
 } // namespace lt

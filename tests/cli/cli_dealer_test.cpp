@@ -198,7 +198,8 @@ TEST(CliWriteAll, EveryRadioHoldingTheFileIsSuccessAndNoRadioIsSaid)
     alone.radioAttached = false;
     ASSERT_TRUE(SaveCodeplugFile(alone.path("club.kvf"), SampleModel()).isEmpty());
     EXPECT_EQ(alone.run({QStringLiteral("write"), QStringLiteral("--all"), alone.path("club.kvf")}), cli_exit::NoRadio);
-    EXPECT_EQ(alone.reason(), QStringLiteral("lt4402-cli: write --all: no radio found"));
+    EXPECT_EQ(alone.reason(), QStringLiteral("lt4402-cli: write --all: ") + RunResultReason(RunResult::NoRadio));
+    EXPECT_TRUE(alone.reason().startsWith(QStringLiteral("lt4402-cli: write --all: no radio found"))) << alone.reason().toStdString();
 }
 
 } // namespace

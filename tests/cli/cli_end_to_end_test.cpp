@@ -71,7 +71,10 @@ TEST_F(CliEndToEnd, ReadsVerifiesWritesAndFailsWithoutARadio)
     ASSERT_TRUE(emulator_.stop());
     const test::CliResult gone = cli({QStringLiteral("--device"), device_, QStringLiteral("read"), path(QStringLiteral("none.kvf"))});
     EXPECT_EQ(gone.status, cli_exit::NoRadio);
-    EXPECT_EQ(gone.err.trimmed(), QStringLiteral("lt4402-cli: read: no radio found"));
+    // The emulator's address has nothing listening any more, which the tool
+    // says rather than that no radio was found.
+    EXPECT_EQ(gone.err.trimmed(), QStringLiteral("lt4402-cli: read: nothing is listening at tcp:%1 (Connection refused)").arg(device_.mid(4)))
+        << gone.err.toStdString();
 }
 
 // The tool takes its arguments as the system's bytes: a name that is not

@@ -57,6 +57,8 @@ struct CliRig {
     VirtualClock clock;
     RadioEmulator emulator;
     bool radioAttached = true;
+    bool radioAccess = true;   // false: listed, but opened without access
+    QString accessCommand;     // what the backend offers to give access
     CommandLineHost host;
     QString out;
     QString err;
@@ -74,6 +76,8 @@ struct CliRig {
         host.makeBackend = [this](const QString&, QString*) -> std::unique_ptr<HidBackend> {
             auto backend = std::make_unique<LoopbackHidBackend>(emulator, clock);
             backend->setAttached(radioAttached);
+            backend->access = radioAccess;
+            backend->accessCommandText = accessCommand;
             return backend;
         };
         host.clock = &clock;

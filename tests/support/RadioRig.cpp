@@ -1,10 +1,13 @@
 #include "support/RadioRig.h"
 
+#include "codeplug/RadioImagePacking.h"
+#include "emulator/SampleCodeplug.h"
 #include "transfer/CodeplugOperations.h"
 #include "transfer/ServiceOperations.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 
 namespace lt::test {
@@ -95,6 +98,15 @@ std::vector<RadioRig::Block> RadioRig::sentBlocks(char tag) const
 QByteArray RadioRig::memory(int address, int length) const
 {
     return QByteArray(reinterpret_cast<const char*>(emulator.memory.data()) + address, length);
+}
+
+void RadioRig::loadSampleCodeplug()
+{
+    FillSampleCodeplug(program.model);
+    CodeplugModel copy = program.model;
+    RadioImage image;
+    GetDataForWrite(copy, image);
+    std::copy(image.bytes.begin(), image.bytes.end(), emulator.memory.begin());
 }
 
 } // namespace lt::test

@@ -51,6 +51,10 @@ struct RadioRig {
 
     QByteArray memory(int address, int length) const;
 
+    // The sample codeplug in the program, and in the radio as a write of it
+    // leaves it there.
+    void loadSampleCodeplug();
+
     VirtualClock clock;
     RadioEmulator emulator;
     LoopbackHidBackend backend{emulator, clock};

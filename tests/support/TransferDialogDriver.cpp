@@ -99,7 +99,7 @@ ModalHandlers TransferDialogDriver::handlers()
 int TransferDialogDriver::respond(QDialog& dialog)
 {
     const QString name = dialog.objectName();
-    shown.push_back({name, MessageOf(dialog), current_ && current_->engine().anyTimerActive()});
+    shown.push_back({name, MessageOf(dialog), current_ && current_->engine().anyTimerActive(), DetailOf(dialog)});
     auto queued = steps_.find(name);
     if (queued != steps_.end() && !queued->second.empty()) {
         Step step = std::move(queued->second.front());

@@ -33,6 +33,7 @@ public:
         QString dialog;  // objectName of the dialog's class
         QString message; // the text of its message label, if any
         bool timersLive; // a run's timers were still going while it was shown
+        QString detail;  // the lines under the message, if any
     };
 
     explicit TransferDialogDriver(VirtualClock& clock, int64_t limitMs = 600000);

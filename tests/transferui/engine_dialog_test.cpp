@@ -214,7 +214,10 @@ TEST_F(TransferDialog, MainWindowReadAndWriteCommands)
     EXPECT_TRUE(backup.IsChannelUsed(4));
     EXPECT_FALSE(backup.IsChannelUsed(100));
 
+    // A channel a radio can hold: a write refuses one without a frequency.
+    rig.program.model.channel(5).setRxFreq(145500000);
     rig.program.model.SetChannelUsed(5, true);
+    rig.program.model.StringGridAutoFullRow(5);
     window.MenuEdit_WriteClick();
     EXPECT_EQ(driver.lastTransferTitle(), "Write to radio");
     EXPECT_EQ(rig.emulator.memory[0], 0x38); // channels 3, 4 and 5
