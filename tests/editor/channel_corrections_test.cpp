@@ -2,6 +2,7 @@
 
 #include "codeplug/TypedValues.h"
 #include "codeplug/ValueEncodings.h"
+#include "support/ModalScript.h"
 
 #include <QSignalSpy>
 
@@ -76,9 +77,11 @@ TEST_F(ChannelCorrections, SaysWhatWasTypedAndWhatWasStored)
 // nothing, so nothing is said about a stored value.
 TEST_F(ChannelCorrections, AFrequencyThatIsNoNumberIsNoCorrection)
 {
+    lt::test::ModalScript errors;
     useChannel(5, 438000000);
     EXPECT_TRUE(typeInto(1, QStringLiteral("438.")).isEmpty());
     EXPECT_EQ(program.model.channel(5).RxFreq(), 438000000u);
+    EXPECT_EQ(errors.errors.size(), 1);
 }
 
 TEST_F(ChannelCorrections, SaidInTheInterfaceLanguage)

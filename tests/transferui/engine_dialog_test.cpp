@@ -214,10 +214,16 @@ TEST_F(TransferDialog, MainWindowReadAndWriteCommands)
     EXPECT_TRUE(backup.IsChannelUsed(4));
     EXPECT_FALSE(backup.IsChannelUsed(100));
 
-    // A channel a radio can hold: a write refuses one without a frequency.
-    rig.program.model.channel(5).setRxFreq(145500000);
-    rig.program.model.SetChannelUsed(5, true);
-    rig.program.model.StringGridAutoFullRow(5);
+    // Values a radio can hold: a write refuses the made-up tones of the read,
+    // a channel without a frequency and frequency-mode sides below this
+    // program's band.
+    rig.program.model.vfoB().setRxFreq(145500000);
+    rig.program.model.vfoB().setTxFreq(145500000);
+    for (const int n : {3, 4, 5}) {
+        rig.program.model.channel(n).setRxFreq(145500000);
+        rig.program.model.SetChannelUsed(n, true);
+        rig.program.model.StringGridAutoFullRow(n);
+    }
     window.MenuEdit_WriteClick();
     EXPECT_EQ(driver.lastTransferTitle(), "Write to radio");
     EXPECT_EQ(rig.emulator.memory[0], 0x38); // channels 3, 4 and 5
