@@ -133,8 +133,14 @@ std::vector<ShownDifference> WithoutRepeats(std::vector<ShownDifference> differe
         return a.place.channel == b.place.channel && a.place.vfo == b.place.vfo && a.caption == b.caption && a.first == b.first
             && a.second == b.second;
     };
-    differences.erase(std::unique(differences.begin(), differences.end(), sameShown), differences.end());
-    return differences;
+    // A tone's code and type lie apart in the block, so other fields of the
+    // same channel may stand between the two rows that show its change.
+    std::vector<ShownDifference> once;
+    for (ShownDifference& difference : differences) {
+        if (std::none_of(once.begin(), once.end(), [&](const ShownDifference& kept) { return sameShown(kept, difference); }))
+            once.push_back(std::move(difference));
+    }
+    return once;
 }
 
 } // namespace lt

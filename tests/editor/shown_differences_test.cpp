@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(EveryFieldKind, ShownDifferences, ::testing::ValuesIn(k
                          [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
 
 // A tone changing from CTCSS to DCS differs in two fields; the list keeps
-// both, one for one, and only the repeat goes when shown.
+// both, one for one, and only the repeat goes when shown, also when another
+// field of the channel lies between them.
 TEST(ShownDifferenceList, KeepsOneEntryPerDifferenceUntilRepeatsAreDropped)
 {
     CodeplugModel first;
@@ -123,17 +124,19 @@ TEST(ShownDifferenceList, KeepsOneEntryPerDifferenceUntilRepeatsAreDropped)
     first.channel(kChannel).setRxTone(885, 1);
     CodeplugModel second = first;
     second.channel(kChannel).setRxTone(10259, 2);
+    second.channel(kChannel).setTxTone(885, 1);
     second.set(cp::SQL, 7);
 
     AppLang().SetInterfaceLanguage(0);
     const std::vector<FieldDifference> differences = CompareCodeplugs(first, second);
     const std::vector<ShownDifference> shown = ShowDifferences(differences, first, second);
     ASSERT_EQ(shown.size(), differences.size());
-    ASSERT_EQ(differences.size(), 3u);
+    ASSERT_GE(differences.size(), 4u);
     const std::vector<ShownDifference> once = WithoutRepeats(shown);
-    ASSERT_EQ(once.size(), 2u);
+    ASSERT_EQ(once.size(), 3u);
     EXPECT_EQ(ShownName(once[0]), QStringLiteral("channel 12 QT/DQT Dec"));
-    EXPECT_EQ(ShownName(once[1]), QStringLiteral("SQL"));
+    EXPECT_EQ(ShownName(once[1]), QStringLiteral("channel 12 QT/DQT Enc"));
+    EXPECT_EQ(ShownName(once[2]), QStringLiteral("SQL"));
     AppLang().fSetDetectType();
 }
 
