@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "app/UserGuideWindow.h"
 #include "program/Program.h"
+#include "support/MainWindowRig.h"
 #include "ui/AddedTexts.h"
 #include "ui/AppLang.h"
 
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextImageFormat>
@@ -24,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 using namespace lt;
 
@@ -48,14 +47,11 @@ QString writtenTitle(const char* folder)
     return QString::fromUtf8(file.readLine()).trimmed().remove(0, 2);
 }
 
-class GuideWindowTest : public ::testing::Test {
+class GuideWindowTest : public lt::test::MainWindowRig {
 protected:
     void SetUp() override
     {
-        AppLang().SetInterfaceLanguage(0);
-        program.settings.Language = 0;
-        window = std::make_unique<TForm1>(program, dir.filePath(QStringLiteral("_config.ini")));
-        window->FullRefresh();
+        MainWindowRig::SetUp();
         focusMainWindow();
     }
     void TearDown() override { AppLang().SetInterfaceLanguage(0); }
@@ -82,10 +78,6 @@ protected:
     }
     QTextBrowser* text() const { return part<QTextBrowser>("GuideText"); }
     QString currentBlock() const { return text()->textCursor().block().text(); }
-
-    QTemporaryDir dir;
-    Program program;
-    std::unique_ptr<TForm1> window;
 };
 
 } // namespace

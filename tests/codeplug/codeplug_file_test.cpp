@@ -1,5 +1,6 @@
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/CodeplugModel.h"
+#include "support/PatternedCodeplug.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,15 +27,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-CodeplugModel patterned()
-{
-    CodeplugModel m;
-    auto block = m.block();
-    for (std::size_t i = 0; i < block.size(); ++i)
-        block[i] = static_cast<uint8_t>(i * 7 + 3);
-    return m;
-}
-
 } // namespace
 
 TEST(CodeplugFile, SaveThenOpenIsByteIdenticalIncludingClearedChannels)
@@ -49,7 +41,7 @@ TEST(CodeplugFile, SaveThenOpenIsByteIdenticalIncludingClearedChannels)
     ASSERT_EQ(SaveCodeplugFile(path, original), QString());
     EXPECT_EQ(QFile(path).size(), 20092);
 
-    CodeplugModel loaded = patterned();
+    CodeplugModel loaded = lt::test::PatternedCodeplug();
     ASSERT_TRUE(LoadCodeplugFile(path, loaded));
     EXPECT_EQ(blockOf(loaded), blockOf(original));
     EXPECT_FALSE(loaded.IsChannelUsed(5));
@@ -59,7 +51,7 @@ TEST(CodeplugFile, SaveThenOpenIsByteIdenticalIncludingClearedChannels)
 TEST(CodeplugFile, OnlyAFileOfExactlyOneBlockIsRead)
 {
     QTemporaryDir dir;
-    const CodeplugModel before = patterned();
+    const CodeplugModel before = lt::test::PatternedCodeplug();
     const struct {
         const char* name;
         int size;
@@ -76,9 +68,9 @@ TEST(CodeplugFile, OnlyAFileOfExactlyOneBlockIsRead)
 
 TEST(CodeplugFile, AMissingFileLeavesTheModelAlone)
 {
-    CodeplugModel model = patterned();
+    CodeplugModel model = lt::test::PatternedCodeplug();
     EXPECT_FALSE(LoadCodeplugFile(QStringLiteral("/nonexistent/x.Kvf"), model));
-    EXPECT_EQ(blockOf(model), blockOf(patterned()));
+    EXPECT_EQ(blockOf(model), blockOf(lt::test::PatternedCodeplug()));
 }
 
 TEST(CodeplugFile, AFailedSaveLeavesTheOldFileIntact)
