@@ -13,7 +13,7 @@ class QtTransferClock;
 class TransferClock;
 class TransferTimer;
 
-// The attached USB HID devices through hidapi (hidraw). hidapi reports no
+// The attached USB HID devices through hidapi. hidapi reports no
 // arrival or removal, so while watching the backend enumerates about once a
 // second and reports a changed device set.
 class HidapiBackend : public HidBackend {
@@ -47,6 +47,7 @@ private:
     std::unique_ptr<QtTransferClock> ownClock_;
     std::unique_ptr<TransferTimer> poll_;
     std::vector<Seen> seen_;
+    bool started_ = false;
 };
 
 } // namespace lt
