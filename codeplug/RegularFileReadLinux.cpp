@@ -62,4 +62,9 @@ FileRead ReadRegularFile(const QByteArray& systemName, qint64 maxSize)
     return read;
 }
 
+FileRead ReadRegularFile(const QString& path, qint64 maxSize)
+{
+    return ReadRegularFile(QFile::encodeName(path), maxSize);
+}
+
 } // namespace lt
