@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+// MinGW's HID headers declare the C functions without C linkage.
+extern "C" {
 #include <hidsdi.h>
+}
 
 #include <algorithm>
 #include <vector>
