@@ -1,40 +1,19 @@
 #include "hid/HidapiBackend.h"
 
+#include "hid/DeviceAccessCommand.h"
 #include "hid/DeviceReportLengths.h"
 #include "hid/ThreadedHidDevice.h"
 #include "hid/TransferClock.h"
 
-#include <QFile>
-
 #include <hidapi.h>
 
 #include <utility>
-
-static void initUdevRuleResource()
-{
-    Q_INIT_RESOURCE(udev);
-}
 
 namespace lt {
 
 namespace {
 
 constexpr int kPollIntervalMs = 1000;
-
-// The rule's lines without its comments, as the packages install it.
-QString udevRule()
-{
-    initUdevRuleResource();
-    QFile file(QStringLiteral(":/udev/70-lt4402.rules"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList rules;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith(QLatin1Char('#')))
-            rules << line.trimmed();
-    }
-    return rules.join(QLatin1Char('\n'));
-}
 
 QString wideText(const wchar_t* text)
 {
@@ -152,12 +131,9 @@ void HidapiBackend::setWatching(bool on)
     poll_->start(kPollIntervalMs);
 }
 
-// The rule holds double quotes but no single quote, so single quotes carry
-// it through the shell unchanged.
 QString HidapiBackend::accessCommand() const
 {
-    return QStringLiteral("echo '%1' | sudo tee %2 >/dev/null && sudo udevadm control --reload-rules && sudo udevadm trigger")
-        .arg(udevRule(), QLatin1String(kUdevRulePath));
+    return DeviceAccessCommand();
 }
 
 std::vector<HidapiBackend::Seen> HidapiBackend::snapshot() const

@@ -28,12 +28,8 @@ public:
     std::vector<HidDeviceInfo> enumerate() override;
     std::unique_ptr<HidDevice> open(const HidDeviceInfo& info) override;
     void setWatching(bool on) override;
-    // Installs the radio's udev rule (the one the program's packages
-    // install) and has udev apply it to the attached devices.
+    // DeviceAccessCommand: what gives this user a radio the system lists.
     QString accessCommand() const override;
-
-    // Where the command puts the rule.
-    static constexpr char kUdevRulePath[] = "/etc/udev/rules.d/70-lt4402.rules";
 
 private:
     struct Seen {
