@@ -55,6 +55,13 @@ private:
     QProcess process_;
 };
 
+// A console program's output, its lines ending in \n: on Windows the C
+// runtime ends them with \r\n.
+inline QString ConsoleText(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 struct CliResult {
     int status;
     QString out;
@@ -81,8 +88,8 @@ inline CliResult RunProcess(const QDir& folder, const QString& program, const QS
         process.waitForFinished(kProcessStartMs);
         return {-1, {}, QStringLiteral("timed out")};
     }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, ConsoleText(process.readAllStandardOutput()),
+            ConsoleText(process.readAllStandardError())};
 }
 
 // The real lt4402-cli in its own process, as RunProcess runs it.
