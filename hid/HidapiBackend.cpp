@@ -73,10 +73,10 @@ HidapiBackend::HidapiBackend(QObject* parent, TransferClock* clock)
     // backends still list theirs, and the run says so once.
     started_ = hid_init() == 0;
     if (!started_) {
+        unreachable_ = QStringLiteral("HID devices cannot be reached: %1").arg(wideText(hid_error(nullptr)));
         static bool said = false;
         if (!std::exchange(said, true))
-            qWarning("HID devices cannot be reached: %s; only virtual devices are listed",
-                     qPrintable(wideText(hid_error(nullptr))));
+            qWarning("%s; only virtual devices are listed", qPrintable(unreachable_));
     }
     if (!clock) {
         ownClock_ = std::make_unique<QtTransferClock>();

@@ -30,6 +30,9 @@ public:
     void setWatching(bool on) override;
     // DeviceAccessCommand: what gives this user a radio the system lists.
     QString accessCommand() const override;
+    // Why no HID device can be looked for: the system lacks what hidapi
+    // needs (as wine does).
+    QString unreachable() const override { return unreachable_; }
 
 private:
     struct Seen {
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<TransferTimer> poll_;
     std::vector<Seen> seen_;
     bool started_ = false;
+    QString unreachable_;
 };
 
 } // namespace lt
