@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "cli/OffscreenDrawing.h"
 #include "codeplug/Backups.h"
 #include "hid/TransferClock.h"
 #include "program/ConfigFile.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
     // application; it never opens a window, so it needs no display either.
     std::unique_ptr<QCoreApplication> app;
     if (lt::CommandLineDrawsDocument(argc, argv)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        lt::UseOffscreenDrawing();
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

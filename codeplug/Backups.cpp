@@ -3,10 +3,10 @@
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/CodeplugModel.h"
 #include "codeplug/RadioImagePacking.h"
+#include "codeplug/UserFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace lt {
 
@@ -33,7 +33,7 @@ void pruneBackups(QDir& folder)
 
 QString BackupFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("backups"));
+    return QDir(UserDataFolder()).filePath(QStringLiteral("backups"));
 }
 
 CodeplugModel ModelFromRadio(const RadioImage& image)

@@ -3,10 +3,10 @@
 #include "codeplug/CodeplugDump.h"
 #include "codeplug/CodeplugModel.h"
 #include "codeplug/RadioValueCheck.h"
+#include "codeplug/TextCodec.h"
 #include "codeplug/ToneTables.h"
 #include "codeplug/ValueEncodings.h"
 
-#include <QStringEncoder>
 
 #include <array>
 #include <cmath>
@@ -453,9 +453,9 @@ std::optional<CsvChannel> readRow(RowReader& r, const BandLimits& bands, bool lo
             r.fail(Location, CsvProblem::NotChannelNumber, {quoted(r.cell(Location)), QString::number(cp::kChannelCount)});
     }
 
-    QStringEncoder toGbk("GBK", QStringConverter::Flag::Stateless);
-    row.name = toGbk.encode(r.cell(Name));
-    if (toGbk.hasError())
+    EncodedText name = EncodeText(Charset::Gbk, r.cell(Name));
+    row.name = std::move(name.bytes);
+    if (!name.exact)
         r.fail(Name, CsvProblem::NameNotShowable, {quoted(r.cell(Name))});
     else if (row.name.size() > static_cast<qsizetype>(cp::ch::kNameSize))
         r.fail(Name, CsvProblem::NameTooLong, {quoted(r.cell(Name)), QString::number(cp::ch::kNameSize)});

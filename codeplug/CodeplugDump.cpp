@@ -1,10 +1,10 @@
 #include "codeplug/CodeplugDump.h"
 
 #include "codeplug/CodeplugModel.h"
+#include "codeplug/TextCodec.h"
 #include "codeplug/ValueEncodings.h"
 
 #include <QJsonArray>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -107,8 +107,7 @@ QJsonArray addressBookJson(const CodeplugModel& model)
 
 QString DecodeGbk(const QByteArray& bytes)
 {
-    QStringDecoder decoder("GBK");
-    return decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
+    return DecodeText(Charset::Gbk, bytes).text;
 }
 
 QString FieldValueText(const CodeplugModel& model, const cp::Field& field)

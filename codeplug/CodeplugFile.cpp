@@ -9,12 +9,14 @@
 
 namespace lt {
 
-FileRead ReadCodeplugFile(const QByteArray& systemName)
+namespace {
+
+constexpr auto kSize = static_cast<qint64>(cp::kBlockSize);
+
+// A short file would leave the rest of the codeplug as it was and a long one
+// is something else: only a whole block is a codeplug.
+FileRead wholeBlock(FileRead read)
 {
-    constexpr auto kSize = static_cast<qint64>(cp::kBlockSize);
-    FileRead read = ReadRegularFile(systemName, kSize);
-    // A short file would leave the rest of the codeplug as it was and a long
-    // one is something else: only a whole block is a codeplug.
     if (read && read.size != kSize) {
         read.fault = FileFault::WrongSize;
         read.bytes.clear();
@@ -22,9 +24,16 @@ FileRead ReadCodeplugFile(const QByteArray& systemName)
     return read;
 }
 
+} // namespace
+
+FileRead ReadCodeplugFile(const QByteArray& systemName)
+{
+    return wholeBlock(ReadRegularFile(systemName, kSize));
+}
+
 FileRead ReadCodeplugFile(const QString& path)
 {
-    return ReadCodeplugFile(QFile::encodeName(path));
+    return wholeBlock(ReadRegularFile(path, kSize));
 }
 
 FileRead LoadCodeplugFile(const QString& path, CodeplugModel& model)

@@ -30,5 +30,8 @@ struct FileRead {
 // device or a folder is refused without being read, so nothing blocks or
 // grows without end; a larger file gives its size and no bytes.
 FileRead ReadRegularFile(const QByteArray& systemName, qint64 maxSize);
+// The same for a path as Qt spells it: on Windows a name outside the system's
+// code page has no bytes of its own, so the window reads by this one.
+FileRead ReadRegularFile(const QString& path, qint64 maxSize);
 
 } // namespace lt

@@ -1,7 +1,6 @@
 #include "codeplug/TextEntryRules.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "codeplug/TextCodec.h"
 
 #include <algorithm>
 
@@ -40,11 +39,10 @@ QString withoutExtraPoints(const QString& text)
 // The GBK bytes of text, or nothing when GBK cannot encode it.
 std::optional<QByteArray> gbkBytes(QStringView text)
 {
-    QStringEncoder encoder("GBK");
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
+    EncodedText encoded = EncodeText(Charset::Gbk, text);
+    if (!encoded.exact)
         return std::nullopt;
-    return bytes;
+    return std::move(encoded.bytes);
 }
 
 // A character counts as encodable only when it gives bytes: an unpaired
@@ -174,23 +172,20 @@ QString FitGbkText(const QString& text, int maxBytes)
 
 QByteArray ToGbk(const QString& text)
 {
-    QStringEncoder encoder("GBK");
-    return encoder.encode(text);
+    return EncodeText(Charset::Gbk, text).bytes;
 }
 
 QString FromGbk(const QByteArray& bytes)
 {
-    QStringDecoder decoder("GBK");
-    return decoder.decode(bytes);
+    return DecodeText(Charset::Gbk, bytes).text;
 }
 
 bool IsPrintableGbk(const QByteArray& bytes)
 {
-    QStringDecoder gbk("GBK", QStringConverter::Flag::Stateless);
-    const QString decoded = gbk.decode(bytes);
-    if (gbk.hasError() || ToGbk(decoded) != bytes)
+    const DecodedText decoded = DecodeText(Charset::Gbk, bytes);
+    if (!decoded.exact || ToGbk(decoded.text) != bytes)
         return false;
-    return std::ranges::none_of(decoded, [](QChar c) { return c.category() == QChar::Other_Control; });
+    return std::ranges::none_of(decoded.text, [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 QString QuotedStoredText(const QByteArray& bytes)

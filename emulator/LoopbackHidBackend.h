@@ -33,6 +33,11 @@ public:
     QString accessCommandText;
 
     QString accessCommand() const override { return accessCommandText; }
+    // What unreachable() answers, as a backend that cannot look for devices
+    // would.
+    QString unreachableText;
+
+    QString unreachable() const override { return unreachableText; }
 
     std::vector<HidDeviceInfo> enumerate() override;
     std::unique_ptr<HidDevice> open(const HidDeviceInfo& info) override;

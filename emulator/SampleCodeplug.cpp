@@ -2,10 +2,10 @@
 
 #include "codeplug/CodeplugModel.h"
 #include "codeplug/RadioImagePacking.h"
+#include "codeplug/TextCodec.h"
 #include "codeplug/ToneTables.h"
 
 #include <QByteArray>
-#include <QStringEncoder>
 
 namespace lt {
 
@@ -33,7 +33,6 @@ Tone dcs(int n, uint8_t type)
 void FillSampleCodeplug(CodeplugModel& model)
 {
     model.SetCodeplugDefaults();
-    QStringEncoder toGbk("GBK");
     for (int n = 1; n <= cp::kChannelCount; ++n) {
         const bool vhf = n % 2 == 1;
         const uint32_t rx = vhf ? kVhfBase + static_cast<uint32_t>(n) * kVhfStep : kUhfBase + static_cast<uint32_t>(n) * kUhfStep;
@@ -66,7 +65,7 @@ void FillSampleCodeplug(CodeplugModel& model)
         ch.setChInfor_Pow(n % 4 == 0 ? 0 : 1);
         ch.setChInfor_SCN(n % 5 == 0 ? 0 : 1);
         const QString name = n % 10 == 0 ? QStringLiteral("中继%1").arg(n) : QStringLiteral("CH-%1").arg(n, 3, 10, QChar('0'));
-        ch.setChName(toGbk.encode(name));
+        ch.setChName(EncodeText(Charset::Gbk, name).bytes);
         ch.refreshToneTypeCopies();
         model.SetChannelUsed(n, true);
     }

@@ -1,5 +1,6 @@
 #include "codeplug/RadioImage.h"
 #include "emulator/EmulatorCommandLine.h"
+#include "emulator/QuitOnSignals.h"
 #include "emulator/RadioEmulator.h"
 #include "emulator/SampleCodeplug.h"
 #include "emulator/VirtualHidServer.h"
@@ -8,34 +9,11 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSocketNotifier>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
-
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
-}
-
-// Ctrl+C and kill end the event loop normally, so the memory is saved.
-void quitOnSignals(QCoreApplication& app)
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
-}
 
 void fail(const QString& text)
 {
@@ -116,6 +94,6 @@ int main(int argc, char** argv)
     std::printf("lt4402-emu listening on 127.0.0.1:%u\n", unsigned{server.serverPort()});
     std::fflush(stdout);
 
-    quitOnSignals(app);
+    lt::QuitOnSignals(app);
     return app.exec();
 }

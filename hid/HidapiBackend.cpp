@@ -1,22 +1,13 @@
 #include "hid/HidapiBackend.h"
 
-#include "hid/HidReportDescriptor.h"
+#include "hid/DeviceAccessCommand.h"
+#include "hid/DeviceReportLengths.h"
 #include "hid/ThreadedHidDevice.h"
 #include "hid/TransferClock.h"
 
-#include <QFile>
-
 #include <hidapi.h>
 
-#include <fcntl.h>
-#include <linux/hidraw.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
-static void initUdevRuleResource()
-{
-    Q_INIT_RESOURCE(udev);
-}
+#include <utility>
 
 namespace lt {
 
@@ -24,42 +15,9 @@ namespace {
 
 constexpr int kPollIntervalMs = 1000;
 
-// The rule's lines without its comments, as the packages install it.
-QString udevRule()
-{
-    initUdevRuleResource();
-    QFile file(QStringLiteral(":/udev/70-lt4402.rules"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList rules;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith(QLatin1Char('#')))
-            rules << line.trimmed();
-    }
-    return rules.join(QLatin1Char('\n'));
-}
-
 QString wideText(const wchar_t* text)
 {
     return text ? QString::fromWCharArray(text) : QString();
-}
-
-// The report lengths of a hidraw node, from its report descriptor.
-std::optional<HidReportLengths> reportLengths(const QString& path)
-{
-    const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<HidReportLengths> lengths;
-    int size = 0;
-    hidraw_report_descriptor descriptor{};
-    if (::ioctl(fd, HIDIOCGRDESCSIZE, &size) == 0 && size > 0 && size <= HID_MAX_DESCRIPTOR_SIZE) {
-        descriptor.size = static_cast<uint32_t>(size);
-        if (::ioctl(fd, HIDIOCGRDESC, &descriptor) == 0)
-            lengths = ParseHidReportLengths(std::span<const uint8_t>(descriptor.value, descriptor.size));
-    }
-    ::close(fd);
-    return lengths;
 }
 
 // A device listed but not opened for reading and writing.
@@ -110,7 +68,16 @@ private:
 HidapiBackend::HidapiBackend(QObject* parent, TransferClock* clock)
     : HidBackend(parent)
 {
-    hid_init();
+    // Where the system lacks a call hidapi needs (wine has no device
+    // interface properties), no real device can be reached; the other
+    // backends still list theirs, and the run says so once.
+    started_ = hid_init() == 0;
+    if (!started_) {
+        unreachable_ = QStringLiteral("HID devices cannot be reached: %1").arg(wideText(hid_error(nullptr)));
+        static bool said = false;
+        if (!std::exchange(said, true))
+            qWarning("%s; only virtual devices are listed", qPrintable(unreachable_));
+    }
     if (!clock) {
         ownClock_ = std::make_unique<QtTransferClock>();
         clock = ownClock_.get();
@@ -124,6 +91,8 @@ HidapiBackend::~HidapiBackend() = default;
 std::vector<HidDeviceInfo> HidapiBackend::enumerate()
 {
     std::vector<HidDeviceInfo> devices;
+    if (!started_)
+        return devices;
     hid_device_info* list = hid_enumerate(0, 0);
     for (const hid_device_info* device = list; device; device = device->next) {
         HidDeviceInfo info;
@@ -132,7 +101,7 @@ std::vector<HidDeviceInfo> HidapiBackend::enumerate()
         info.productId = device->product_id;
         info.product = wideText(device->product_string);
         info.manufacturer = wideText(device->manufacturer_string);
-        const auto lengths = reportLengths(info.path);
+        const auto lengths = DeviceReportLengths(info.path);
         info.inputReportLength = lengths ? lengths->input : kDefaultReportLength;
         info.outputReportLength = lengths ? lengths->output : kDefaultReportLength;
         devices.push_back(std::move(info));
@@ -146,7 +115,7 @@ std::unique_ptr<HidDevice> HidapiBackend::open(const HidDeviceInfo& info)
     hid_device* handle = hid_open_path(info.path.toLocal8Bit().constData());
     if (!handle)
         return std::make_unique<NoAccessDevice>();
-    const auto lengths = reportLengths(info.path);
+    const auto lengths = DeviceReportLengths(info.path);
     return std::make_unique<HidapiDevice>(handle, info.inputReportLength, lengths && lengths->numberedReports);
 }
 
@@ -162,17 +131,16 @@ void HidapiBackend::setWatching(bool on)
     poll_->start(kPollIntervalMs);
 }
 
-// The rule holds double quotes but no single quote, so single quotes carry
-// it through the shell unchanged.
 QString HidapiBackend::accessCommand() const
 {
-    return QStringLiteral("echo '%1' | sudo tee %2 >/dev/null && sudo udevadm control --reload-rules && sudo udevadm trigger")
-        .arg(udevRule(), QLatin1String(kUdevRulePath));
+    return DeviceAccessCommand();
 }
 
 std::vector<HidapiBackend::Seen> HidapiBackend::snapshot() const
 {
     std::vector<Seen> devices;
+    if (!started_)
+        return devices;
     hid_device_info* list = hid_enumerate(0, 0);
     for (const hid_device_info* device = list; device; device = device->next)
         devices.push_back({QString::fromLocal8Bit(device->path), device->vendor_id, device->product_id});

@@ -13,7 +13,7 @@ class QtTransferClock;
 class TransferClock;
 class TransferTimer;
 
-// The attached USB HID devices through hidapi (hidraw). hidapi reports no
+// The attached USB HID devices through hidapi. hidapi reports no
 // arrival or removal, so while watching the backend enumerates about once a
 // second and reports a changed device set.
 class HidapiBackend : public HidBackend {
@@ -28,12 +28,11 @@ public:
     std::vector<HidDeviceInfo> enumerate() override;
     std::unique_ptr<HidDevice> open(const HidDeviceInfo& info) override;
     void setWatching(bool on) override;
-    // Installs the radio's udev rule (the one the program's packages
-    // install) and has udev apply it to the attached devices.
+    // DeviceAccessCommand: what gives this user a radio the system lists.
     QString accessCommand() const override;
-
-    // Where the command puts the rule.
-    static constexpr char kUdevRulePath[] = "/etc/udev/rules.d/70-lt4402.rules";
+    // Why no HID device can be looked for: the system lacks what hidapi
+    // needs (as wine does).
+    QString unreachable() const override { return unreachable_; }
 
 private:
     struct Seen {
@@ -47,6 +46,8 @@ private:
     std::unique_ptr<QtTransferClock> ownClock_;
     std::unique_ptr<TransferTimer> poll_;
     std::vector<Seen> seen_;
+    bool started_ = false;
+    QString unreachable_;
 };
 
 } // namespace lt

@@ -35,9 +35,12 @@ QFont printFont(int langType, double points, bool bold = false)
     QFont font;
     // Its character map gives every ideograph a glyph of its own, so text
     // taken from the PDF comes back as the characters printed; the window's
-    // font for the script stands in where it is missing.
+    // font for the script stands in where it is missing, Windows' own where
+    // neither is installed.
+    const bool traditional = langType == 3;
     font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"),
-                      langType == 3 ? QStringLiteral("Noto Sans CJK TC") : QStringLiteral("Noto Sans CJK SC")});
+                      traditional ? QStringLiteral("Noto Sans CJK TC") : QStringLiteral("Noto Sans CJK SC"),
+                      traditional ? QStringLiteral("Microsoft JhengHei") : QStringLiteral("Microsoft YaHei")});
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

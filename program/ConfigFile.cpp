@@ -1,6 +1,7 @@
 #include "program/ConfigFile.h"
 
 #include "codeplug/CodeplugModel.h"
+#include "codeplug/UserFolders.h"
 #include "program/ProgramSettings.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 // The file holds ASCII only; its bytes are taken as they are.
 #define SI_NO_CONVERSION
@@ -16,8 +16,6 @@
 
 #include <stdexcept>
 #include <string>
-
-#include <unistd.h>
 
 namespace lt {
 
@@ -145,7 +143,7 @@ QString ConfigFilePath()
     const QFileInfo folder(programFolder);
     if (folder.isDir() && folder.isWritable())
         return QDir(programFolder).filePath(QStringLiteral("_config.ini"));
-    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString userFolder = UserConfigFolder();
     QDir().mkpath(userFolder);
     return QDir(userFolder).filePath(QStringLiteral("_config.ini"));
 }
@@ -228,25 +226,6 @@ void WriteConfigSection(const QString& path, const char* section, const QStringL
             ini.SetValue(section, keys[i].toUtf8().constData(), values[i].toUtf8().constData());
     }
     save(ini, path);
-}
-
-void ScanSerialPorts(ProgramSettings& settings)
-{
-    // COMn is the n-th serial device. A port counts when its device node can
-    // be opened for reading and writing and the kernel has a UART behind it;
-    // asking sysfs instead of opening the node keeps DTR/RTS untouched and
-    // cannot block on a modem line.
-    settings.SerialPortList.fill(0);
-    settings.SerialPortCount = 0;
-    for (int n = 1; n <= 9; ++n) {
-        const QString device = QStringLiteral("/dev/ttyS%1").arg(n - 1);
-        if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0)
-            continue;
-        QFile type(QStringLiteral("/sys/class/tty/ttyS%1/type").arg(n - 1));
-        if (!type.open(QIODevice::ReadOnly) || type.readAll().trimmed() == "0")
-            continue;
-        settings.SerialPortList[static_cast<std::size_t>(settings.SerialPortCount++)] = n;
-    }
 }
 
 } // namespace lt

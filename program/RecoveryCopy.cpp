@@ -2,18 +2,18 @@
 
 #include "codeplug/CodeplugFile.h"
 #include "codeplug/CodeplugModel.h"
+#include "codeplug/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 
 namespace lt {
 
 QString RecoveryCopyPath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("recovery.kvf"));
+    return QDir(UserDataFolder()).filePath(QStringLiteral("recovery.kvf"));
 }
 
 std::optional<QDateTime> RecoveryCopyTime(const QString& path)

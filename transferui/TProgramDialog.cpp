@@ -34,10 +34,15 @@ int OutcomeText(TransferOutcome outcome)
 }
 
 // What the user is to put right when no radio answered.
-QString NoAnswerText(NoAnswer why, const QString& accessCommand)
+QString NoAnswerText(NoAnswer why, const HidBackend& backend)
 {
+    const QString accessCommand = backend.accessCommand();
     switch (why) {
     case NoAnswer::NoRadio:
+        // Where devices could not be looked for at all (the system's HID
+        // service, a virtual device's address), no cable is to blame.
+        if (const QString unreachable = backend.unreachable(); !unreachable.isEmpty())
+            return AddedText(Added::DevicesNotSearchable).arg(unreachable);
         return AddedText(Added::NoRadioFound);
     case NoAnswer::RadioNotOpened:
         return accessCommand.isEmpty() ? AddedText(Added::RadioNotOpened)
@@ -135,7 +140,7 @@ void TProgramDialog::showOutcome(TransferOutcome outcome)
         TUserWarnDlg message(this);
         message.setMessage(TransferText(OutcomeText(outcome)));
         if (outcome == TransferOutcome::CommunicationFailure)
-            message.setDetail(NoAnswerText(engine_.noAnswer(), env_.backend.accessCommand()));
+            message.setDetail(NoAnswerText(engine_.noAnswer(), env_.backend));
         execModal(message);
     }
     QDialog::done(outcome == TransferOutcome::Success ? mrOK : mrCancel);

@@ -189,6 +189,8 @@ constexpr NamedText<Added> kEntries[] = {
     {Added::WriteRefusedValues, "Nothing was written: the codeplug holds values a radio cannot hold:",
      "未写入任何数据：当前数据中有电台无法保存的值：", "未寫入任何數據：當前數據中有電台無法保存的值："},
     {Added::GoToFirstProblem, "Go to the first", "转到第一项", "轉到第一項"},
+    {Added::DevicesNotSearchable, "No radio was found, because the program cannot look for one here:\n%1",
+     "未找到电台，因为本程序无法在此查找电台：\n%1", "未找到電台，因為本程式無法在此查找電台：\n%1"},
 };
 
 constexpr NamedTextTable kTable(kEntries);

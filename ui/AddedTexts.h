@@ -174,6 +174,7 @@ enum class Added {
     UntypeablePassword,        // the password byte by byte, the menu item that sets one
     WriteRefusedValues,        // followed by the values, one a line
     GoToFirstProblem,
+    DevicesNotSearchable,      // why: the system's words, or the address nobody listens on
     kCount
 };
 

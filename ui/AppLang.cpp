@@ -1,9 +1,8 @@
 #include "ui/AppLang.h"
 
+#include "codeplug/TextCodec.h"
 #include "ui/Big5Conversion.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace lt {
 namespace {
@@ -14,8 +13,7 @@ constexpr int kTypeTraditional = 3;
 
 QByteArray ToGbk(const char* utf8)
 {
-    QStringEncoder toGbk("GBK");
-    return toGbk.encode(QString::fromUtf8(utf8));
+    return EncodeText(Charset::Gbk, QString::fromUtf8(utf8)).bytes;
 }
 
 } // namespace
@@ -78,8 +76,7 @@ QString TAppLang::toDisplay(const QByteArray& bytes) const
     // Widgets take Unicode, so the bytes are decoded here with their own
     // codec instead of the system's code page, which garbles Big5 text on a
     // GBK system and GBK text everywhere else.
-    QStringDecoder decoder(type_ == kTypeTraditional && convert_ ? "Big5" : "GBK");
-    return decoder.decode(bytes);
+    return DecodeText(type_ == kTypeTraditional && convert_ ? Charset::Big5 : Charset::Gbk, bytes).text;
 }
 
 TAppLang& AppLang()

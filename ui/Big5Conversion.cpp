@@ -1,7 +1,6 @@
 #include "ui/Big5Conversion.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "codeplug/TextCodec.h"
 
 #include <memory>
 
@@ -9,16 +8,6 @@ namespace lt {
 namespace {
 
 constexpr uint8_t kTopBit = 0x80;
-
-// The converters are reused for all positions; their error flags stay set
-// once raised, so every step is checked by converting back instead.
-struct Codecs {
-    static constexpr auto kFlags = QStringConverter::Flag::Stateless;
-    QStringDecoder fromGbk{"GBK", kFlags};
-    QStringEncoder toGbk{"GBK", kFlags};
-    QStringEncoder toBig5{"Big5", kFlags};
-    QStringDecoder fromBig5{"Big5", kFlags};
-};
 
 // User-defined (private use) positions of the two character sets hold
 // different characters on every system, so they are no correspondence.
@@ -33,17 +22,17 @@ bool IsOneSharedCharacter(const QString& text)
 // The Big5 code of the one character that the GBK bytes stand for, or
 // nothing. Codec substitutes (replacement characters, '?') never count: each
 // conversion must lead back to the very bytes or character it came from.
-bool Big5ForGbkPair(Codecs& codecs, uint8_t lead, uint8_t trail, Big5TableEntry& out)
+bool Big5ForGbkPair(uint8_t lead, uint8_t trail, Big5TableEntry& out)
 {
     const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
     const QByteArray gbk(bytes, 2);
-    const QString character = codecs.fromGbk.decode(gbk);
-    if (!IsOneSharedCharacter(character) || QByteArray(codecs.toGbk.encode(character)) != gbk)
+    const QString character = DecodeText(Charset::Gbk, gbk).text;
+    if (!IsOneSharedCharacter(character) || EncodeText(Charset::Gbk, character).bytes != gbk)
         return false;
 
-    const QByteArray big5 = codecs.toBig5.encode(character);
+    const QByteArray big5 = EncodeText(Charset::Big5, character).bytes;
     if (big5.size() != 2 || !IsGbkLead(static_cast<uint8_t>(big5[0]))
-        || QString(codecs.fromBig5.decode(big5)) != character)
+        || DecodeText(Charset::Big5, big5).text != character)
         return false;
 
     out = {static_cast<uint8_t>(big5[0]), static_cast<uint8_t>(big5[1])};
@@ -52,14 +41,13 @@ bool Big5ForGbkPair(Codecs& codecs, uint8_t lead, uint8_t trail, Big5TableEntry&
 
 std::unique_ptr<Big5Table> BuildTable()
 {
-    Codecs codecs;
     auto table = std::make_unique<Big5Table>();
     for (int lead = kGbkLeadFirst; lead <= kGbkLeadLast; ++lead) {
         for (int trail = kGbkTrailFirst; trail <= kGbkTrailLast; ++trail) {
             const auto leadByte = static_cast<uint8_t>(lead);
             const auto trailByte = static_cast<uint8_t>(trail);
             Big5TableEntry code{leadByte, trailByte};
-            Big5ForGbkPair(codecs, leadByte, trailByte, code);
+            Big5ForGbkPair(leadByte, trailByte, code);
             code[0] ^= kTopBit;
             (*table)[Big5TableIndex(leadByte, trailByte)] = code;
         }

@@ -9,6 +9,7 @@
 #include "emulator/SampleCodeplug.h"
 #include "program/Program.h"
 #include "support/ModalScript.h"
+#include "support/HostTools.h"
 #include "support/PdfText.h"
 #include "ui/AddedTexts.h"
 #include "ui/AppLang.h"
@@ -65,6 +66,7 @@ TEST_F(DealerWindow, PrintGoesThroughThePrintDialogToThePrinter)
     }));
     action("MenuFile_Print")->trigger();
     EXPECT_EQ(shown, QStringLiteral("PrintDialog"));
+    LT_NEEDS_HOST_TOOL("pdfinfo");
     EXPECT_EQ(PdfPages(pdf), 2);
     EXPECT_TRUE(PdfText(pdf, 1).contains(QStringLiteral("club.kvf")));
 }
@@ -81,6 +83,7 @@ TEST_F(DealerWindow, ExportPdfIsTitledWithWhereTheCodeplugCameFrom)
 {
     script.saveFile(path(QStringLiteral("opened.pdf")));
     action("MenuFile_ExportPdf")->trigger();
+    LT_NEEDS_HOST_TOOL("pdftotext");
     EXPECT_TRUE(PdfText(path(QStringLiteral("opened.pdf")), 1).contains(QStringLiteral("club.kvf")));
 
     script.answer(mrOK);

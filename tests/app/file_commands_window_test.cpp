@@ -185,7 +185,7 @@ TEST_F(FileCommands, RecentFilesAreKeptNewestFirstInTheirOwnSection)
     const QStringList expected{files[3], files[0], files[2], files[4], files[5], files[6], files[7]};
     ASSERT_EQ(shown.size(), expected.size()) << shown.join(QLatin1Char('\n')).toStdString();
     for (qsizetype i = 0; i < shown.size(); ++i)
-        EXPECT_EQ(shown[i], QStringLiteral("&%1 %2").arg(i + 1).arg(expected[i]));
+        EXPECT_EQ(shown[i], QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(expected[i])));
 
     // A new window (the next start) lists them too; an item opens its file.
     TForm1 next(program, config);
@@ -217,7 +217,7 @@ TEST_F(FileCommands, AFileFromTheCommandLineOrADropOpensThroughTheOneCheck)
         ModalScript script;
         window->OpenArguments({QStringLiteral("lt4402"), path(QStringLiteral("missing.kvf"))});
         ASSERT_EQ(script.shown.size(), 1u);
-        EXPECT_EQ(script.shown[0].message, AddedText(Added::FileNotFound).arg(path(QStringLiteral("missing.kvf"))));
+        EXPECT_EQ(script.shown[0].message, AddedText(Added::FileNotFound).arg(shownPath(QStringLiteral("missing.kvf"))));
         EXPECT_EQ(window->currentFile(), club);
     }
 
@@ -258,7 +258,7 @@ TEST_F(FileCommands, AFileWithValuesARadioCannotHoldOpensWithTheirList)
     ASSERT_EQ(script.shown.size(), 2u);
     const QStringList lines = script.shown[1].message.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(lines[0].startsWith(path(QStringLiteral("spoiled.kvf")) + QStringLiteral(" holds values a radio cannot hold")));
+    EXPECT_TRUE(lines[0].startsWith(shownPath(QStringLiteral("spoiled.kvf")) + QStringLiteral(" holds values a radio cannot hold")));
     EXPECT_EQ(lines[1], QStringLiteral("channel 7, column RX Freq.: 966.66495 MHz is outside the bands 136.00000-174.00000 or 400.00000-470.00000 MHz"));
     EXPECT_EQ(lines[2], QStringLiteral("SQL: 12 is not one of the list's values"));
     EXPECT_EQ(program.model.channel(7).RxFreq(), 966664950u) << "opened all the same";

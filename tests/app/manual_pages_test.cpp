@@ -67,11 +67,12 @@ Names manualOptions(const char* page)
 }
 
 // The help's option list: the lines of its "Options:" part (and the lines
-// the emulator adds after it) that begin with an option.
+// the emulator adds after it) that begin with an option. On Windows the help
+// option also answers to "-?", which no manual page of this system names.
 Names helpOptions(const QString& help)
 {
     Names options;
-    static const QRegularExpression line(QStringLiteral(R"(^  ((?:--?[a-z][a-z-]*(?:, )?)+))"), QRegularExpression::MultilineOption);
+    static const QRegularExpression line(QStringLiteral(R"(^  ((?:(?:-\?|--?[a-z][a-z-]*)(?:, )?)+))"), QRegularExpression::MultilineOption);
     for (const auto& match : line.globalMatch(help))
         options += optionsIn(match.captured(1));
     return options;

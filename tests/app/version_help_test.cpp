@@ -3,6 +3,7 @@
 #include "cli/cli_processes.h"
 #include "program/Program.h"
 #include "program/ProgramVersion.h"
+#include "support/HostTools.h"
 #include "ui/ModalSeam.h"
 #include "ui/AppLang.h"
 
@@ -40,6 +41,7 @@ TEST(ProgramVersion, IsTheReleaseOfTheBuildFilesAndTheCommitOfACheckout)
 {
     // What git says of the checkout the build was made from (nothing when it
     // was made from anything else); a report from the build names it.
+    LT_NEEDS_HOST_TOOL("git");
     const QTemporaryDir folder;
     const test::CliResult git = test::RunProcess(QDir(folder.path()), QStringLiteral("git"),
                                                  {QStringLiteral("-C"), QStringLiteral(LT_SOURCE_DIR), QStringLiteral("describe"),

@@ -1,5 +1,6 @@
 #include "admin/TCustomIdDlg.h"
 #include "calibrationui/TAdjustmentDlg.h"
+#include "codeplug/TextCodec.h"
 #include "support/AdminRig.h"
 #include "transfer/TransferState.h"
 #include "transferui/TUpdateDlg.h"
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStringEncoder>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -55,11 +55,9 @@ bool HasChineseCharacter(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
 }
 
-bool FitsCharset(const QString& text, const char* charset)
+bool FitsCharset(const QString& text, Charset charset)
 {
-    QStringEncoder encoder(charset);
-    (void)encoder.encode(text);
-    return encoder.isValid() && !encoder.hasError();
+    return EncodeText(charset, text).exact;
 }
 
 // One service window and a few of its texts in English, Simplified and
@@ -112,7 +110,7 @@ TEST_P(ServiceWindowLanguages, ShowEveryTextInTheChosenLanguage)
             if (language == kEnglish) {
                 EXPECT_FALSE(HasChineseCharacter(text)) << where;
             } else {
-                EXPECT_TRUE(FitsCharset(text, language == kSimplified ? "GBK" : "Big5")) << where;
+                EXPECT_TRUE(FitsCharset(text, language == kSimplified ? Charset::Gbk : Charset::Big5)) << where;
             }
         }
         const QString expected = QString::fromUtf8(window.text[static_cast<std::size_t>(language - 1)]);

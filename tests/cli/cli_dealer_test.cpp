@@ -4,6 +4,7 @@
 #include "hid/HidBackendFactory.h"
 #include "program/ConfigFile.h"
 #include "program/ProgramSettings.h"
+#include "support/HostTools.h"
 #include "support/PdfText.h"
 #include "ui/AppLang.h"
 
@@ -60,7 +61,7 @@ TEST_F(CliDiff, EveryDifferenceIsALineWithBothValuesAndItsLabelAndTheStatusSaysD
     const QString pow = QString::number(a.channel(12).ChInfor_Pow());
     const QString otherPow = QString::number(b.channel(12).ChInfor_Pow());
     EXPECT_EQ(rig.out, QStringLiteral("channel 12 ChInfor_Pow: %1 %2, %3 %4  [channel 12 TX Power]\nSQL: %1 5, %3 7  [SQL]\n")
-                           .arg(rig.path("a.kvf"), pow, rig.path("b.kvf"), otherPow));
+                           .arg(rig.shownPath("a.kvf"), pow, rig.shownPath("b.kvf"), otherPow));
     EXPECT_EQ(rig.reason(), QStringLiteral("lt4402-cli: the codeplug files differ in 2 field(s)"));
 }
 
@@ -68,7 +69,7 @@ TEST_F(CliDiff, JsonListsTheDifferencesForMachines)
 {
     EXPECT_EQ(rig.run({QStringLiteral("--json"), QStringLiteral("diff"), rig.path("a.kvf"), rig.path("b.kvf")}), cli_exit::Differs);
     const QJsonObject json = QJsonDocument::fromJson(rig.out.toUtf8()).object();
-    EXPECT_EQ(json[QStringLiteral("a")].toString(), rig.path("a.kvf"));
+    EXPECT_EQ(json[QStringLiteral("a")].toString(), rig.shownPath("a.kvf"));
     const QJsonArray differences = json[QStringLiteral("differences")].toArray();
     ASSERT_EQ(differences.size(), 2);
     EXPECT_EQ(differences[0].toObject()[QStringLiteral("label")].toString(), QStringLiteral("信道 12 发射功率"));
@@ -105,7 +106,8 @@ TEST(CliExportPdf, WritesTheSampleOnTwoPagesInTheConfiguredLanguage)
         ASSERT_TRUE(SaveCodeplugFile(rig.path("sample.kvf"), SampleModel()).isEmpty());
         ASSERT_EQ(rig.run({QStringLiteral("export-pdf"), rig.path("sample.kvf"), rig.path("sample.pdf")}), cli_exit::Success)
             << rig.err.toStdString();
-        EXPECT_EQ(rig.out, QStringLiteral("exported 240 channel(s) on 2 page(s) to %1\n").arg(rig.path("sample.pdf")));
+        EXPECT_EQ(rig.out, QStringLiteral("exported 240 channel(s) on 2 page(s) to %1\n").arg(rig.shownPath("sample.pdf")));
+        LT_NEEDS_HOST_TOOL("pdftotext");
         const QString text = PdfText(rig.path("sample.pdf"), 1);
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.header))) << c.header;
         EXPECT_TRUE(text.contains(QStringLiteral("sample.kvf")));

@@ -31,7 +31,7 @@ TEST(CliFileCheck, EveryVerbThatReadsACodeplugRefusesWhatIsNone)
 
             EXPECT_EQ(rig.run(arguments), cli_exit::Failed) << bad.name << ' ' << arguments.join(QLatin1Char(' ')).toStdString();
             const QString reason = rig.reason();
-            EXPECT_TRUE(reason.contains(file)) << bad.name << ": " << reason.toStdString();
+            EXPECT_TRUE(reason.contains(QDir::toNativeSeparators(file))) << bad.name << ": " << reason.toStdString();
             if (bad.fault == FileFault::WrongSize) {
                 EXPECT_TRUE(reason.contains(QStringLiteral("it has %1 bytes, a codeplug file 20092").arg(bad.size))) << reason.toStdString();
             }

@@ -36,10 +36,13 @@ public:
     }
 
     // Ends it as Ctrl+C would, so it saves its memory; true when it has ended.
+    // A console program on Windows gets no terminate request, but ends when
+    // its input pipe closes.
     bool stop()
     {
         if (process_.state() == QProcess::NotRunning)
             return true;
+        process_.closeWriteChannel();
         process_.terminate();
         if (process_.waitForFinished(kProcessStartMs))
             return true;
@@ -51,6 +54,13 @@ public:
 private:
     QProcess process_;
 };
+
+// A console program's output, its lines ending in \n: on Windows the C
+// runtime ends them with \r\n.
+inline QString ConsoleText(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 struct CliResult {
     int status;
@@ -64,8 +74,10 @@ inline CliResult RunProcess(const QDir& folder, const QString& program, const QS
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+    for (const char* variable : {"XDG_DATA_HOME", "LOCALAPPDATA"})
+        environment.insert(QString::fromLatin1(variable), folder.filePath(QStringLiteral("data")));
+    for (const char* variable : {"XDG_CONFIG_HOME", "APPDATA"})
+        environment.insert(QString::fromLatin1(variable), folder.filePath(QStringLiteral("config")));
     for (const QString& variable : variables)
         environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(environment);
@@ -76,8 +88,8 @@ inline CliResult RunProcess(const QDir& folder, const QString& program, const QS
         process.waitForFinished(kProcessStartMs);
         return {-1, {}, QStringLiteral("timed out")};
     }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, ConsoleText(process.readAllStandardOutput()),
+            ConsoleText(process.readAllStandardError())};
 }
 
 // The real lt4402-cli in its own process, as RunProcess runs it.

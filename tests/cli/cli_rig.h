@@ -87,6 +87,8 @@ struct CliRig {
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
+    // The path as the program shows it, with the system's separators.
+    QString shownPath(const QString& name) const { return QDir::toNativeSeparators(path(name)); }
     // A path in the folder by its bytes, for names that are no valid text.
     QByteArray pathBytes(const QByteArray& name) const { return QFile::encodeName(dir.path()) + '/' + name; }
 

@@ -5,6 +5,7 @@
 #include "codeplug/CodeplugModel.h"
 #include "codeplug/RadioImage.h"
 #include "emulator/SampleCodeplug.h"
+#include "support/HostTools.h"
 #include "support/PdfText.h"
 
 #include <QFile>
@@ -98,6 +99,7 @@ TEST_F(WriteAllEndToEnd, OneRadioByItsPathAndTheDocumentOfItsRead)
 
     const CliResult pdf = RunCliProcess(QDir(dir.path()), {QStringLiteral("export-pdf"), QStringLiteral("radio.kvf"), QStringLiteral("radio.pdf")});
     ASSERT_EQ(pdf.status, cli_exit::Success) << pdf.err.toStdString();
+    LT_NEEDS_HOST_TOOL("pdfinfo");
     EXPECT_EQ(PdfPages(dir.filePath(QStringLiteral("radio.pdf"))), 2);
     EXPECT_TRUE(PdfText(dir.filePath(QStringLiteral("radio.pdf"))).contains(QStringLiteral("radio.kvf")));
 }

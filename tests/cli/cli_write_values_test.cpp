@@ -28,8 +28,8 @@ TEST_P(CliWriteValues, NothingReachesTheRadio)
         EXPECT_TRUE(rig.backups().isEmpty());
         const QStringList lines = rig.err.trimmed().split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 2) << rig.err.toStdString();
-        EXPECT_TRUE(lines[0].startsWith(rig.path("club.kvf") + QStringLiteral(": "))) << lines[0].toStdString();
-        EXPECT_EQ(lines[1], QStringLiteral("lt4402-cli: nothing written: %1 holds 1 value(s) a radio cannot hold").arg(rig.path("club.kvf")));
+        EXPECT_TRUE(lines[0].startsWith(rig.shownPath("club.kvf") + QStringLiteral(": "))) << lines[0].toStdString();
+        EXPECT_EQ(lines[1], QStringLiteral("lt4402-cli: nothing written: %1 holds 1 value(s) a radio cannot hold").arg(rig.shownPath("club.kvf")));
     }
 }
 

@@ -115,8 +115,9 @@ TEST_F(SeveralVirtualDevices, AnAddressNobodyListensOnSettlesWithNothingListed)
     const quint16 port = closed.serverPort();
     closed.close();
     const std::unique_ptr<HidBackend> nobody = createSingleDeviceBackend(QStringLiteral("tcp:127.0.0.1:%1").arg(port));
+    // Where the system refuses the connection at once (Windows), the backend
+    // may have settled before setWatching returns; either way it settles.
     nobody->setWatching(true);
-    EXPECT_TRUE(nobody->discovering());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !nobody->discovering(); }, kWaitMs));
     EXPECT_TRUE(Paths(*nobody).isEmpty());
 }

@@ -1,14 +1,20 @@
 cmake_minimum_required(VERSION 3.25)
-# cmake -DNM=<nm> -DEMULATOR=<emulator archive> -DEXECUTABLES=<a;b> -P check_no_emulator.cmake
-# Every function the emulator library defines (strong text symbols; inline and
-# template code shared with the program is weak and left aside) must be
-# missing from each executable.
+# cmake -DNM=<nm> -DEMULATOR=<emulator archive> -DCORE=<program's archive>
+#       -DEXECUTABLES=<a;b> -P check_no_emulator.cmake
+# Every function the emulator library defines (strong text symbols) must be
+# missing from each executable. Inline and template code the emulator shares
+# with the program is weak in an ELF file but a plain text symbol in a
+# Windows one, so what the program's own library defines is left aside too.
 execute_process(COMMAND ${NM} --defined-only ${EMULATOR} OUTPUT_VARIABLE archive COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${NM} --defined-only ${CORE} OUTPUT_VARIABLE core COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "[0-9a-f]+ T [^\n]+" lines "${archive}")
 set(emulator_symbols "")
 foreach(line ${lines})
   string(REGEX REPLACE "^[0-9a-f]+ T " "" symbol "${line}")
-  list(APPEND emulator_symbols ${symbol})
+  string(FIND "${core}" " ${symbol}\n" in_core)
+  if(in_core EQUAL -1)
+    list(APPEND emulator_symbols ${symbol})
+  endif()
 endforeach()
 list(LENGTH emulator_symbols count)
 if(count EQUAL 0)

@@ -6,6 +6,7 @@
 #include "emulator/SampleCodeplug.h"
 #include "printout/CodeplugPrintout.h"
 #include "printout/PdfExport.h"
+#include "support/HostTools.h"
 #include "support/PdfText.h"
 #include "ui/AppLang.h"
 
@@ -50,6 +51,7 @@ protected:
 
 TEST_F(PrintoutPdf, TwoHundredFortyChannelsFitTwoLandscapePagesOnEitherPaper)
 {
+    LT_NEEDS_HOST_TOOL("pdfinfo");
     const struct {
         QPageSize::PageSizeId paper;
         const char* name;
@@ -70,6 +72,7 @@ TEST_F(PrintoutPdf, TwoHundredFortyChannelsFitTwoLandscapePagesOnEitherPaper)
 TEST_F(PrintoutPdf, EveryChannelNameAndFrequencyCanBeReadBackFromTheDocument)
 {
     exportPdf(QStringLiteral("sample.pdf"));
+    LT_NEEDS_HOST_TOOL("pdftotext");
     const QString text = PdfText(path);
     int checked = 0;
     for (int n = 1; n <= cp::kChannelCount; ++n) {
@@ -88,6 +91,7 @@ TEST_F(PrintoutPdf, EveryChannelNameAndFrequencyCanBeReadBackFromTheDocument)
 TEST_F(PrintoutPdf, EveryPageRepeatsTheHeaderAndCarriesItsNumber)
 {
     ASSERT_EQ(exportPdf(QStringLiteral("sample.pdf")), 2);
+    LT_NEEDS_HOST_TOOL("pdftotext");
     for (int page = 1; page <= 2; ++page) {
         const QString text = PdfText(path, page);
         EXPECT_EQ(text.count(QStringLiteral("RX Freq.")), 2) << "one header per block of the table, page " << page;
@@ -106,6 +110,7 @@ TEST_F(PrintoutPdf, TheSettingsAreListedAsTheOptionsPageShowsThem)
     model.set(cp::TOT, 270);
     model.set(cp::BackLight, 255);
     exportPdf(QStringLiteral("sample.pdf"));
+    LT_NEEDS_HOST_TOOL("pdftotext");
     // One line of text per row of settings: each label is followed by its value.
     const QString text = PdfText(path, 2).simplified();
     std::vector<ShownSetting> shown = VfoPanel::shownSettings(model, VfoPanel::Side::A);
@@ -120,6 +125,7 @@ TEST_F(PrintoutPdf, TheSettingsAreListedAsTheOptionsPageShowsThem)
 
 TEST_F(PrintoutPdf, TheInterfaceLanguageNamesTheColumnsAndPages)
 {
+    LT_NEEDS_HOST_TOOL("pdftotext");
     const struct {
         int language;
         const char* header;
@@ -143,6 +149,7 @@ TEST_F(PrintoutPdf, TheInterfaceLanguageNamesTheColumnsAndPages)
 TEST_F(PrintoutPdf, TheFirstPageRendersWithItsTable)
 {
     exportPdf(QStringLiteral("sample.pdf"));
+    LT_NEEDS_HOST_TOOL("pdftoppm");
     const QString prefix = dir.filePath(QStringLiteral("page"));
     RunPoppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), QStringLiteral("-f"),
                                             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
@@ -161,6 +168,7 @@ TEST_F(PrintoutPdf, TheFirstPageRendersWithItsTable)
 
 TEST_F(PrintoutPdf, AFewChannelsOrNoneTakeOnePage)
 {
+    LT_NEEDS_HOST_TOOL("pdftotext");
     for (const int used : {3, 0}) {
         SCOPED_TRACE(used);
         for (int n = used + 1; n <= cp::kChannelCount; ++n)

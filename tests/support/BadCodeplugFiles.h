@@ -10,8 +10,6 @@
 #include <functional>
 #include <vector>
 
-#include <sys/stat.h>
-
 namespace lt::test {
 
 // Things a user may pick as a codeplug file that are none: each is made in a
@@ -32,6 +30,17 @@ inline QString FileOfSize(const QDir& folder, const QString& name, qint64 size)
     return path;
 }
 
+// A name that runs through a file, as if it were a folder: the system refuses
+// to open it, whoever asks.
+inline QString PathThroughAFile(const QDir& folder)
+{
+    return FileOfSize(folder, QStringLiteral("plain"), cp::kBlockSize) + QStringLiteral("/inside.kvf");
+}
+
+// What each system makes of names that are no regular file (a FIFO, a path
+// through a file), one file per platform.
+std::vector<BadCodeplugFile> SpecialCodeplugFiles();
+
 inline std::vector<BadCodeplugFile> BadCodeplugFiles()
 {
     constexpr auto block = static_cast<qint64>(cp::kBlockSize);
@@ -39,29 +48,22 @@ inline std::vector<BadCodeplugFile> BadCodeplugFiles()
         return BadCodeplugFile{name, FileFault::WrongSize, size,
                                [name, size](const QDir& folder) { return FileOfSize(folder, QString::fromLatin1(name) + QStringLiteral(".kvf"), size); }};
     };
-    return {
+    std::vector<BadCodeplugFile> files = {
         {"Missing", FileFault::NotFound, 0, [](const QDir& folder) { return folder.filePath(QStringLiteral("missing.kvf")); }},
         {"Folder", FileFault::Folder, 0,
          [](const QDir& folder) {
              folder.mkdir(QStringLiteral("folder.kvf"));
              return folder.filePath(QStringLiteral("folder.kvf"));
          }},
-        {"Fifo", FileFault::NotRegular, 0,
-         [](const QDir& folder) {
-             const QString path = folder.filePath(QStringLiteral("fifo.kvf"));
-             ::mkfifo(QFile::encodeName(path).constData(), 0600);
-             return path;
-         }},
-        // A name that runs through a file, as if it were a folder: the system
-        // refuses to open it, whoever asks.
-        {"ThroughAFile", FileFault::CannotOpen, 0,
-         [](const QDir& folder) { return FileOfSize(folder, QStringLiteral("plain"), block) + QStringLiteral("/inside.kvf"); }},
         sized("empty", 0),
         sized("hundred", 100),
         sized("oneShort", block - 1),
         sized("oneLong", block + 1),
         sized("double", 2 * block),
     };
+    for (BadCodeplugFile& special : SpecialCodeplugFiles())
+        files.push_back(std::move(special));
+    return files;
 }
 
 } // namespace lt::test

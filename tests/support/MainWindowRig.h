@@ -5,6 +5,7 @@
 #include "ui/AppLang.h"
 
 #include <QAction>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@ protected:
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
+    // The path as the program shows it, with the system's separators.
+    QString shownPath(const QString& name) const { return QDir::toNativeSeparators(path(name)); }
     QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
 
     QTemporaryDir dir;

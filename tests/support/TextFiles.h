@@ -7,11 +7,12 @@
 
 namespace lt::test {
 
-// A small file's bytes as Latin-1 text, as the configuration file holds them.
+// A small file's bytes as Latin-1 text, as the configuration file holds them,
+// its lines ending in \n whatever the system ends them with.
 inline QString ReadLatin1(const QString& path)
 {
     QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
     return QString::fromLatin1(file.readAll());
 }
 

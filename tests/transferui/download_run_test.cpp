@@ -139,7 +139,7 @@ TEST_F(UpdateDialog, ChosenFileOutlivesTheDialogButTheOffsetDoesNot)
     const QString path = writeFile("font.bin", Pattern(10, 1));
     {
         auto dialog = openDialog(user, path, "12345");
-        EXPECT_EQ(dialog->urlOpen_eep->text(), path);
+        EXPECT_EQ(dialog->urlOpen_eep->text(), QDir::toNativeSeparators(path));
         EXPECT_EQ(rig.download->DataOffset_DL, 0x12345);
     }
     ASSERT_EQ(user.fileRequests.size(), 1u);

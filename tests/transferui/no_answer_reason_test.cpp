@@ -27,6 +27,7 @@ struct NoAnswerCase {
     Added reason;
     QString command; // what the backend offers as the access command
     bool sendsNothing;
+    QString unreachable = {}; // why the backend could not look for devices
 };
 
 class NoAnswerReason : public ::testing::TestWithParam<NoAnswerCase> {
@@ -42,6 +43,7 @@ TEST_P(NoAnswerReason, SaysWhyUnderTheOutcomeInTheInterfaceLanguage)
         AppLang().fSetLangType(language);
         EmulatorRig rig;
         rig.backend.accessCommandText = c.command;
+        rig.backend.unreachableText = c.unreachable;
         c.arrange(rig);
         TransferDialogDriver driver(rig.clock);
         EXPECT_FALSE(RunTransfer(rig.env, rig.program, nullptr, op::Codeplug, kDirectionRead, QString()));
@@ -49,7 +51,8 @@ TEST_P(NoAnswerReason, SaysWhyUnderTheOutcomeInTheInterfaceLanguage)
         ASSERT_EQ(driver.shownMessages().size(), 1u);
         const TransferDialogDriver::Shown shown = driver.shownMessages()[0];
         EXPECT_EQ(shown.message.toStdString(), TransferText(transfer_text::CommunicationFailure).toStdString());
-        const QString expected = c.command.isEmpty() ? AddedText(c.reason) : AddedText(c.reason).arg(c.command);
+        const QString argument = c.command.isEmpty() ? c.unreachable : c.command;
+        const QString expected = argument.isEmpty() ? AddedText(c.reason) : AddedText(c.reason).arg(argument);
         EXPECT_EQ(shown.detail.toStdString(), expected.toStdString()) << "language " << language;
         if (!c.command.isEmpty()) {
             EXPECT_TRUE(shown.detail.contains(c.command));
@@ -66,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NoAnswerReason,
     ::testing::Values(
         NoAnswerCase{"NoRadio", [](EmulatorRig& rig) { rig.backend.setAttached(false); }, Added::NoRadioFound, {}, true},
+        NoAnswerCase{"DevicesCannotBeLookedFor", [](EmulatorRig& rig) { rig.backend.setAttached(false); }, Added::DevicesNotSearchable,
+                     {}, true, QStringLiteral("HID devices cannot be reached: resolve DLL functions")},
         NoAnswerCase{"RadioMayNotBeOpened", [](EmulatorRig& rig) { rig.backend.access = false; }, Added::RadioNotOpened, {}, true},
         NoAnswerCase{"RuleThatLetsItBeOpenedIsMissing", [](EmulatorRig& rig) { rig.backend.access = false; },
                      Added::RadioNotOpenedRuleMissing, QStringLiteral("echo 'rule' | sudo tee /etc/udev/rules.d/x.rules"), true},

@@ -1,7 +1,6 @@
+#include "codeplug/TextCodec.h"
 #include "ui/AppLang.h"
 #include "ui/Big5Conversion.h"
-
-#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
@@ -64,8 +63,6 @@ TEST(Big5Table, PositionsWithoutBig5CharacterKeepTheirBytes)
 
 TEST(Big5Table, EveryConvertedEntryDecodesToTheCharacterItCameFrom)
 {
-    QStringDecoder fromGbk("GBK");
-    QStringDecoder fromBig5("Big5");
     int converted = 0;
     for (int lead = 0x81; lead <= 0xFE; ++lead) {
         for (int trail = 0x40; trail <= 0xFE; ++trail) {
@@ -75,9 +72,7 @@ TEST(Big5Table, EveryConvertedEntryDecodesToTheCharacterItCameFrom)
             if (big5 == gbk)
                 continue;
             ++converted;
-            fromGbk.resetState();
-            fromBig5.resetState();
-            ASSERT_EQ(QString(fromBig5.decode(big5)), QString(fromGbk.decode(gbk))) << gbk.toHex().constData();
+            ASSERT_EQ(lt::DecodeText(lt::Charset::Big5, big5).text, lt::DecodeText(lt::Charset::Gbk, gbk).text) << gbk.toHex().constData();
         }
     }
     // Big5 holds some 13000 characters, nearly all of them also in GBK.

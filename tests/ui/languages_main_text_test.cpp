@@ -1,7 +1,7 @@
+#include "codeplug/TextCodec.h"
 #include "ui/AppLang.h"
 
 #include <QSet>
-#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
@@ -63,13 +63,11 @@ TEST(MainTextTable, TraditionalLookupGivesBig5Bytes)
     lang.fSetLangType(kTraditional);
     for (int n = 0; n < lt::kMainTextEntries; ++n) {
         const QByteArray bytes = lang.GetText(table, n);
-        QStringDecoder fromBig5("Big5");
-        EXPECT_EQ(QString(fromBig5.decode(bytes)), QString::fromUtf8(table.traditional[static_cast<std::size_t>(n)])) << n;
+        EXPECT_EQ(lt::DecodeText(lt::Charset::Big5, bytes).text, QString::fromUtf8(table.traditional[static_cast<std::size_t>(n)])) << n;
     }
     lang.fSetLangType(kSimplified);
     const QByteArray gbk = lang.GetText(table, 247);
-    QStringDecoder fromGbk("GBK");
-    EXPECT_EQ(QString(fromGbk.decode(gbk)), QStringLiteral("读频"));
+    EXPECT_EQ(lt::DecodeText(lt::Charset::Gbk, gbk).text, QStringLiteral("读频"));
 }
 
 TEST(MainTextTable, OutOfRangeEntriesAreEmpty)

@@ -1,5 +1,6 @@
 #include "hid/HidLink.h"
 #include "hid/HidapiBackend.h"
+#include "hid/UdevRule.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -29,7 +30,7 @@ TEST(LinkAccessCommand, InstallsThePackagedRuleAndHasUdevApplyIt)
     const QRegularExpressionMatch quoted = QRegularExpression(QStringLiteral("^echo '([^']*)' \\| sudo tee (\\S+) ")).match(command);
     ASSERT_TRUE(quoted.hasMatch()) << command.toStdString();
     EXPECT_EQ(quoted.captured(1), PackagedRule());
-    EXPECT_EQ(quoted.captured(2), QLatin1String(HidapiBackend::kUdevRulePath));
+    EXPECT_EQ(quoted.captured(2), QLatin1String(kUdevRulePath));
     EXPECT_TRUE(quoted.captured(2).startsWith(QLatin1String("/etc/udev/rules.d/")));
     EXPECT_TRUE(command.contains(QLatin1String("udevadm control --reload-rules")));
     EXPECT_TRUE(command.endsWith(QLatin1String("udevadm trigger")));

@@ -1,0 +1,10 @@
+#include "support/HostTools.h"
+
+namespace lt::test {
+
+bool HostToolsRun()
+{
+    return true;
+}
+
+} // namespace lt::test
