@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 // The file holds ASCII only; its bytes are taken as they are.
 #define SI_NO_CONVERSION
@@ -137,11 +138,26 @@ ConfigWriteError::ConfigWriteError(const QString& path, const QString& reason)
 {
 }
 
+namespace {
+
+// Whether a file can be made in folder. Asked of the folder itself by making
+// one: Windows keeps who may write in access lists that Qt reads only on
+// request, so C:\Program Files\lt4402 would pass for writable to a user who
+// may not write there, and every setting would be lost at exit.
+bool canMakeFilesIn(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".lt4402-write-check-XXXXXX")));
+    return probe.open();
+}
+
+} // namespace
+
 QString ConfigFilePath()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const QFileInfo folder(programFolder);
-    if (folder.isDir() && folder.isWritable())
+    if (canMakeFilesIn(programFolder))
         return QDir(programFolder).filePath(QStringLiteral("_config.ini"));
     const QString userFolder = UserConfigFolder();
     QDir().mkpath(userFolder);

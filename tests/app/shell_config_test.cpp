@@ -4,6 +4,7 @@
 #include "support/TextFiles.h"
 #include "support/ModalScript.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -149,3 +150,13 @@ TEST_F(ConfigFileTest, TheNameTextsStayOneSpaceThroughTheExitWrite)
         EXPECT_TRUE(text.contains(QStringLiteral("[%1]\nAppName= \nCompany= \n").arg(QLatin1String(section)))) << section;
 }
 
+
+// A portable folder keeps its settings beside the program; finding out that
+// the folder may be written leaves nothing in it.
+TEST(ConfigFileLocation, AWritableProgramFolderHoldsTheFileAndTheCheckLeavesNothing)
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QStringList before = programFolder.entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(ConfigFilePath(), programFolder.filePath(QStringLiteral("_config.ini")));
+    EXPECT_EQ(programFolder.entryList(QDir::Files | QDir::Hidden), before);
+}
