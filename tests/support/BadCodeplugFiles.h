@@ -39,7 +39,7 @@ inline QString PathThroughAFile(const QDir& folder)
 
 // What each system makes of names that are no regular file (a FIFO, a path
 // through a file), one file per platform.
-std::vector<BadCodeplugFile> SpecialCodeplugFiles();
+std::vector<BadCodeplugFile> PlatformBadCodeplugFiles();
 
 inline std::vector<BadCodeplugFile> BadCodeplugFiles()
 {
@@ -61,8 +61,8 @@ inline std::vector<BadCodeplugFile> BadCodeplugFiles()
         sized("oneLong", block + 1),
         sized("double", 2 * block),
     };
-    for (BadCodeplugFile& special : SpecialCodeplugFiles())
-        files.push_back(std::move(special));
+    for (BadCodeplugFile& own : PlatformBadCodeplugFiles())
+        files.push_back(std::move(own));
     return files;
 }
 

@@ -21,7 +21,7 @@ QString Fifo(CliRig& rig)
 
 // Devices and FIFOs, which only a POSIX system names like files.
 INSTANTIATE_TEST_SUITE_P(
-    SpecialFiles, CliHostileInput,
+    DevicesAndFifos, CliHostileInput,
     ::testing::Values(
         HostileInput{"CalibrationFromDevZero", kCalibrationWrite, [](CliRig&) { return QStringLiteral("/dev/zero"); },
                      "/dev/zero is not a regular file"},

@@ -4,7 +4,7 @@
 
 namespace lt::test {
 
-std::vector<BadCodeplugFile> SpecialCodeplugFiles()
+std::vector<BadCodeplugFile> PlatformBadCodeplugFiles()
 {
     return {
         {"Fifo", FileFault::NotRegular, 0,
