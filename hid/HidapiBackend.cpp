@@ -71,8 +71,7 @@ HidapiBackend::HidapiBackend(QObject* parent, TransferClock* clock)
     // Where the system lacks a call hidapi needs (wine has no device
     // interface properties), no real device can be reached; the other
     // backends still list theirs, and the run says so once.
-    started_ = hid_init() == 0;
-    if (!started_) {
+    if (hid_init() != 0) {
         unreachable_ = QStringLiteral("HID devices cannot be reached: %1").arg(wideText(hid_error(nullptr)));
         static bool said = false;
         if (!std::exchange(said, true))
@@ -91,7 +90,7 @@ HidapiBackend::~HidapiBackend() = default;
 std::vector<HidDeviceInfo> HidapiBackend::enumerate()
 {
     std::vector<HidDeviceInfo> devices;
-    if (!started_)
+    if (!unreachable_.isEmpty())
         return devices;
     hid_device_info* list = hid_enumerate(0, 0);
     for (const hid_device_info* device = list; device; device = device->next) {
@@ -139,7 +138,7 @@ QString HidapiBackend::accessCommand() const
 std::vector<HidapiBackend::Seen> HidapiBackend::snapshot() const
 {
     std::vector<Seen> devices;
-    if (!started_)
+    if (!unreachable_.isEmpty())
         return devices;
     hid_device_info* list = hid_enumerate(0, 0);
     for (const hid_device_info* device = list; device; device = device->next)

@@ -46,8 +46,7 @@ private:
     std::unique_ptr<QtTransferClock> ownClock_;
     std::unique_ptr<TransferTimer> poll_;
     std::vector<Seen> seen_;
-    bool started_ = false;
-    QString unreachable_;
+    QString unreachable_; // empty once hidapi has started
 };
 
 } // namespace lt

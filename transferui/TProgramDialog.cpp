@@ -36,7 +36,6 @@ int OutcomeText(TransferOutcome outcome)
 // What the user is to put right when no radio answered.
 QString NoAnswerText(NoAnswer why, const HidBackend& backend)
 {
-    const QString accessCommand = backend.accessCommand();
     switch (why) {
     case NoAnswer::NoRadio:
         // Where devices could not be looked for at all (the system's HID
@@ -45,8 +44,9 @@ QString NoAnswerText(NoAnswer why, const HidBackend& backend)
             return AddedText(Added::DevicesNotSearchable).arg(unreachable);
         return AddedText(Added::NoRadioFound);
     case NoAnswer::RadioNotOpened:
-        return accessCommand.isEmpty() ? AddedText(Added::RadioNotOpened)
-                                       : AddedText(Added::RadioNotOpenedRuleMissing).arg(accessCommand);
+        if (const QString accessCommand = backend.accessCommand(); !accessCommand.isEmpty())
+            return AddedText(Added::RadioNotOpenedRuleMissing).arg(accessCommand);
+        return AddedText(Added::RadioNotOpened);
     case NoAnswer::RadioSilent:
         break;
     }
